@@ -11,7 +11,6 @@ std::array<std::string, 255> TypeAbbrev;
 std::array<std::string, 255> GroupNames;
 std::array<std::string, 7> ClockRegimeNames;
 std::array<std::string, 11> SensorTypeNames;
-std::array<std::string, 11> ModelNames;
 std::array<std::string, 3> ServiceNames;
 std::array<std::string, 255> DeviceTypeNames;
 std::array<std::string, 11> RepeatUnitNames;
@@ -74,8 +73,6 @@ constexpr Named groupNames[] = {
     {1, 206}, {2, 61}, {3, 62}, {4, 1066}, {21, 206}, {22, 64}, {23, 65}, {24, 66},
 };
 
-constexpr const char* fixedModelNames[] = {"MAGNORA", "BRAVOLT", "BRAVOLT Educational", "QUILLA", "TERRAX"};
-
 template <std::size_t N, std::size_t M>
 void Fill(std::array<std::string, N>& table, const Named (&entries)[M]) {
     for (const Named& e : entries) table[e.code] = GetText(e.textId);
@@ -112,12 +109,7 @@ std::string FixedSlot(const std::string& text) {
 
 }  // namespace
 
-const char* FixedModelName(int modelIndex) {
-    return modelIndex >= 0 && modelIndex < 5 ? fixedModelNames[modelIndex] : "";
-}
-
 void ApplyLanguage(TableMode) {
-    for (int m = 0; m < 5; ++m) ModelNames[m] = fixedModelNames[m];
     FillRun(ClockRegimeNames, 281, 6);
     Fill(TypeNames, typeNames);
     Fill(KindNames, kindNames);

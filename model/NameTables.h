@@ -1,11 +1,16 @@
 #pragma once
 // The language-dependent name tables that lists, editors, the tree and the printed report read by
 // index. One instance each for the whole program, filled by ApplyLanguage(TableMode) from the string
-// table in the current language (the abbreviations and model names are fixed texts). An entry that
-// the refill does not name stays as it was (empty from the start). Texts are UTF-8.
+// table in the current language (the abbreviations are fixed texts). An entry that the refill does not
+// name stays as it was (empty from the start). Texts are UTF-8.
+//
+// The eleventh table, ModelNames, holds fixed texts that are the same in every language; it is the
+// constant of model/Models.h, filled from the start, so the refill has nothing to do for it.
 
 #include <array>
 #include <string>
+
+#include "model/Models.h"
 
 namespace zeb {
 
@@ -16,7 +21,6 @@ extern std::array<std::string, 255> TypeAbbrev;      // same codes, three charac
 extern std::array<std::string, 255> GroupNames;       // by ListGroup code
 extern std::array<std::string, 7> ClockRegimeNames;   // by clock-regime number
 extern std::array<std::string, 11> SensorTypeNames;   // by SensorType
-extern std::array<std::string, 11> ModelNames;        // by ModelIndex, the same in every language
 extern std::array<std::string, 3> ServiceNames;       // by service number (element kind 53)
 extern std::array<std::string, 255> DeviceTypeNames;  // by DeviceType
 extern std::array<std::string, 11> RepeatUnitNames;   // by RepeatKind, each exactly 50 characters
@@ -24,14 +28,10 @@ extern std::array<std::string, 11> RepeatUnitNames;   // by RepeatKind, each exa
 // Length of every filled RepeatUnitNames entry.
 inline constexpr std::size_t RepeatUnitNameLength = 50;
 
-// The fixed name of central-unit model 0..4 ("MAGNORA", "BRAVOLT", "BRAVOLT Educational", "QUILLA",
-// "TERRAX"); "" for any other index.
-const char* FixedModelName(int modelIndex);
-
 // Selects the table mode of ApplyLanguage: ApplyLanguage(TableMode{}).
 struct TableMode {};
 
-// Refills the eleven name tables in the current language, in this order: ModelNames, ClockRegimeNames,
+// Refills the name tables in the current language, in this order: ClockRegimeNames,
 // TypeNames, KindNames, SensorTypeNames, TypeAbbrev, KindAbbrev, GroupNames, ServiceNames,
 // DeviceTypeNames, RepeatUnitNames. Only the listed entries are assigned; each text comes from its own
 // GetText call, so a missing text leaves that entry empty and the refill goes on.

@@ -24,8 +24,8 @@ protected:
     ScopedPrompter scope{rec};
 };
 
-template <std::size_t N>
-int Filled(const std::array<std::string, N>& table) {
+template <typename Table>
+int Filled(const Table& table) {
     int n = 0;
     for (const auto& s : table) n += !s.empty();
     return n;
@@ -38,6 +38,7 @@ TEST_F(NameTablesTest, TablesHaveTheirSizesAndFilledCounts) {
     EXPECT_EQ(ClockRegimeNames.size(), 7u);
     EXPECT_EQ(SensorTypeNames.size(), 11u);
     EXPECT_EQ(ModelNames.size(), 11u);
+    EXPECT_EQ(ModelNames[5], "");
     EXPECT_EQ(ServiceNames.size(), 3u);
     EXPECT_EQ(RepeatUnitNames.size(), 11u);
     EXPECT_EQ(Filled(KindNames), 59);
@@ -55,7 +56,7 @@ TEST_F(NameTablesTest, TablesHaveTheirSizesAndFilledCounts) {
 }
 
 TEST_F(NameTablesTest, EnglishEntries) {
-    struct Case { const std::string& actual; const char* expected; };
+    struct Case { std::string_view actual; const char* expected; };
     const Case cases[] = {
         {KindNames[0], "None"},
         {KindNames[3], "Process functions"},
