@@ -11,6 +11,7 @@ std::array<std::string, 255> TypeAbbrev;
 std::array<std::string, 255> GroupNames;
 std::array<std::string, 7> ClockRegimeNames;
 std::array<std::string, 11> SensorTypeNames;
+std::array<std::string, 11> ModelNames;
 std::array<std::string, 3> ServiceNames;
 std::array<std::string, 255> DeviceTypeNames;
 std::array<std::string, 11> RepeatUnitNames;
@@ -110,6 +111,7 @@ std::string FixedSlot(const std::string& text) {
 }  // namespace
 
 void ApplyLanguage(TableMode) {
+    for (int m = 0; m < ModelIndex::Count; ++m) ModelNames[m] = FixedModelNames[m];
     FillRun(ClockRegimeNames, 281, 6);
     Fill(TypeNames, typeNames);
     Fill(KindNames, kindNames);

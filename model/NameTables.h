@@ -1,11 +1,8 @@
 #pragma once
 // The language-dependent name tables that lists, editors, the tree and the printed report read by
 // index. One instance each for the whole program, filled by ApplyLanguage(TableMode) from the string
-// table in the current language (the abbreviations are fixed texts). An entry that the refill does not
-// name stays as it was (empty from the start). Texts are UTF-8.
-//
-// The eleventh table, ModelNames, holds fixed texts that are the same in every language; it is the
-// constant of model/Models.h, filled from the start, so the refill has nothing to do for it.
+// table in the current language (the abbreviations and the model names are fixed texts). An entry that
+// the refill does not name stays as it was (empty from the start). Texts are UTF-8.
 
 #include <array>
 #include <string>
@@ -21,6 +18,7 @@ extern std::array<std::string, 255> TypeAbbrev;      // same codes, three charac
 extern std::array<std::string, 255> GroupNames;       // by ListGroup code
 extern std::array<std::string, 7> ClockRegimeNames;   // by clock-regime number
 extern std::array<std::string, 11> SensorTypeNames;   // by SensorType
+extern std::array<std::string, 11> ModelNames;        // by ModelIndex, from FixedModelNames
 extern std::array<std::string, 3> ServiceNames;       // by service number (element kind 53)
 extern std::array<std::string, 255> DeviceTypeNames;  // by DeviceType
 extern std::array<std::string, 11> RepeatUnitNames;   // by RepeatKind, each exactly 50 characters
@@ -31,7 +29,7 @@ inline constexpr std::size_t RepeatUnitNameLength = 50;
 // Selects the table mode of ApplyLanguage: ApplyLanguage(TableMode{}).
 struct TableMode {};
 
-// Refills the name tables in the current language, in this order: ClockRegimeNames,
+// Refills the eleven name tables in the current language, in this order: ModelNames, ClockRegimeNames,
 // TypeNames, KindNames, SensorTypeNames, TypeAbbrev, KindAbbrev, GroupNames, ServiceNames,
 // DeviceTypeNames, RepeatUnitNames. Only the listed entries are assigned; each text comes from its own
 // GetText call, so a missing text leaves that entry empty and the refill goes on.

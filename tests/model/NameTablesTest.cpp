@@ -39,6 +39,7 @@ TEST_F(NameTablesTest, TablesHaveTheirSizesAndFilledCounts) {
     EXPECT_EQ(SensorTypeNames.size(), 11u);
     EXPECT_EQ(ModelNames.size(), 11u);
     EXPECT_EQ(ModelNames[5], "");
+    EXPECT_EQ(Filled(ModelNames), 5);
     EXPECT_EQ(ServiceNames.size(), 3u);
     EXPECT_EQ(RepeatUnitNames.size(), 11u);
     EXPECT_EQ(Filled(KindNames), 59);
