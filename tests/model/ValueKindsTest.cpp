@@ -269,7 +269,6 @@ TEST_F(ValueKinds, LevelsFollowTheTargetKind) {
 }
 
 TEST_F(ValueKinds, WordsOfTheActiveLanguageAreTypedInEveryKind) {
-    if (GetText(TextRelayOn).empty()) GTEST_SKIP() << "string table not built in";
     CheckEntries({
         {"on", 3, 1, "on", 0, 0, 100, 255, "On", false},
         {"OFF blank", 3, 1, "OFF  ", 255, 0, 100, 0, "Off", false},
@@ -345,11 +344,7 @@ TEST_F(ValueKinds, SpinButtonsStepInTheKindsSteps) {
     for (const auto& c : cases) {
         PlainValueBox box("", JoinTag(c.kind, c.subtype, c.startRaw));
         ValidateValueText(box, c.kind, c.min, c.max);
-        const bool shown = !box.Text().empty();
-        const bool failed = SpinValue(c.up, box, c.kind, c.min, c.max, c.step);
-        if (shown) {
-            EXPECT_FALSE(failed) << c.name;
-        }
+        EXPECT_FALSE(SpinValue(c.up, box, c.kind, c.min, c.max, c.step)) << c.name;
         EXPECT_EQ(box.Tag(), JoinTag(c.kind, c.subtype, c.raw)) << c.name;
         EXPECT_EQ(box.Text(), c.text.Resolve()) << c.name;
     }
