@@ -5,6 +5,7 @@
 
 #include "model/CodePage.h"
 #include "model/Kinds.h"
+#include "model/ValueKinds.h"
 #include "model/MessageBoxes.h"
 #include "model/Prompter.h"
 #include "model/Strings.h"

@@ -237,8 +237,8 @@ TEST(InitInterfaceButtons, RebuiltInterfacesKeepTheirKeys) {
     InterfaceRec r;
     r.AudioZoneIr = 6;  // audio zone 3, infrared off
     r.SensorZone = 2;
-    r.Buttons[0] = {ElementKind::Lcd | RemoteControlBit, 2, ElementKind::Lcd, 1};
-    r.Buttons[1] = {ElementKind::Flag, 4, ElementKind::Relay | InputInvertedBit, 12};
+    r.Buttons[0] = Key(ElementKind::Lcd | RemoteControlBit, 2, ElementKind::Lcd, 1);
+    r.Buttons[1] = Key(ElementKind::Flag, 4, ElementKind::Relay | InputInvertedBit, 12);
 
     InterfaceRec other = r;
     InitInterfaceButtons(24, other, 13, false);  // class 24: option bytes cleared, infrared off

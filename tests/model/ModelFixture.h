@@ -21,6 +21,16 @@ inline std::unique_ptr<Installation> NewInstallation(int model, AppStateRec app 
     return inst;
 }
 
+// A key with the given short and long functions, blank texts.
+inline ButtonRec Key(int shortKind, int shortNumber, int longKind = 0, int longNumber = 0) {
+    ButtonRec k;
+    k.ShortKind = static_cast<Byte>(shortKind);
+    k.ShortNumber = static_cast<Byte>(shortNumber);
+    k.LongKind = static_cast<Byte>(longKind);
+    k.LongNumber = static_cast<Byte>(longNumber);
+    return k;
+}
+
 // Fills every byte of a record with the same value, texts included.
 template <class T> void FillBytes(T& rec, std::uint8_t value) {
     std::vector<std::uint8_t> bytes(RecordSize<T>, value);

@@ -97,7 +97,7 @@ TEST(SetModel, EachModelGetsItsRowAndBuiltIns) {
 TEST(SetModel, TerraxClearsInterfacesThreeAndFourAndQuillaBuildsThemAgain) {
     auto inst = NewInstallation(ModelIndex::Quilla);
     inst->Interfaces[3].Name = "Garage inputs";
-    inst->Interfaces[3].Buttons[2] = {ElementKind::Relay | ButtonControlBit, 9, 0, 0};
+    inst->Interfaces[3].Buttons[2] = Key(ElementKind::Relay | ButtonControlBit, 9, 0, 0);
     SetModel(*inst, ModelIndex::Terrax);
     EXPECT_EQ(inst->Interfaces[3].Name, EmptyName);
     EXPECT_EQ(inst->Interfaces[3].Type, 0);
@@ -114,7 +114,7 @@ TEST(SetModel, TerraxClearsInterfacesThreeAndFourAndQuillaBuildsThemAgain) {
 TEST(SetModel, SmallerModelsTurnBuiltInInputsIntoOrdinaryInterfaces) {
     auto inst = NewInstallation(ModelIndex::Quilla);
     inst->Interfaces[2].Name = "My own inputs";  // renamed by the user: stays a type-18 interface
-    inst->Interfaces[3].Buttons[1] = {ElementKind::Lcd | ButtonControlBit, 2, ElementKind::Flag, 4};
+    inst->Interfaces[3].Buttons[1] = Key(ElementKind::Lcd | ButtonControlBit, 2, ElementKind::Flag, 4);
     SetModel(*inst, ModelIndex::Magnora);
 
     ExpectInterface(*inst, {1, 8, "Touch panels 1", 0x01, 0xC0});
@@ -169,10 +169,10 @@ TEST(SetModel, ClearsWhatLiesBeyondTheNewCapacities) {
     inst->Interfaces[10].Type = 8;
     inst->Interfaces[11].Name = "Gone";
     inst->Interfaces[11].Type = 8;
-    inst->Interfaces[10].Buttons[0] = {ElementKind::Sensor, 2};     // sensor 1: kept
-    inst->Interfaces[10].Buttons[1] = {ElementKind::Sensor, 3};     // sensor 2: beyond MaxSensors 2
-    inst->Interfaces[10].Buttons[2] = {ElementKind::AudioZone, 2};  // zone 1: kept
-    inst->Interfaces[10].Buttons[3] = {ElementKind::AudioZone, 5};  // zone 4: beyond MaxAudioZones 2
+    inst->Interfaces[10].Buttons[0] = Key(ElementKind::Sensor, 2);     // sensor 1: kept
+    inst->Interfaces[10].Buttons[1] = Key(ElementKind::Sensor, 3);     // sensor 2: beyond MaxSensors 2
+    inst->Interfaces[10].Buttons[2] = Key(ElementKind::AudioZone, 2);  // zone 1: kept
+    inst->Interfaces[10].Buttons[3] = Key(ElementKind::AudioZone, 5);  // zone 4: beyond MaxAudioZones 2
     for (int i : {1, 2}) inst->Sensors[i].Name = "S";
     for (int i : {1, 4}) inst->AudioZones[i].Name = "Z";
     inst->Modules[4].Name = "M4";
@@ -201,7 +201,7 @@ TEST(SetModel, PurgesZonesThatNoKeyRefersTo) {
     auto inst = NewInstallation(ModelIndex::Magnora);
     inst->Sensors[0].Name = "Unused";
     inst->Sensors[1].Name = "Used";
-    inst->Interfaces[7].Buttons[0] = {ElementKind::Sensor, 2};
+    inst->Interfaces[7].Buttons[0] = Key(ElementKind::Sensor, 2);
     SetModel(*inst, ModelIndex::Magnora);
     EXPECT_EQ(inst->Sensors[0].Name, EmptyName);
     EXPECT_EQ(inst->Sensors[1].Name.Trimmed(), "Used");

@@ -4,6 +4,7 @@
 
 #include "ModelFixture.h"
 #include "model/Kinds.h"
+#include "model/ValueKinds.h"
 #include "model/MessageBoxes.h"
 #include "model/Prompter.h"
 
@@ -232,10 +233,10 @@ std::unique_ptr<Installation> NamedZones() {
 TEST(PurgeUnusedZones, KeepsOnlyWhatAShortPressKeyRefersTo) {
     auto inst = NamedZones();
     auto& keys = inst->Interfaces[99].Buttons;  // a free interface beyond every model's range still counts
-    keys[0] = {ElementKind::Sensor | ButtonControlBit, 1};  // sensor 0
-    keys[1] = {ElementKind::AudioZone, 32};                 // audio zone 31
-    keys[2] = {ElementKind::AudioFirst, 3};                 // audio command: does not keep zone 2
-    keys[3] = {0, 0, ElementKind::Sensor, 5};               // long-press reference: does not keep sensor 4
+    keys[0] = Key(ElementKind::Sensor | ButtonControlBit, 1);  // sensor 0
+    keys[1] = Key(ElementKind::AudioZone, 32);                 // audio zone 31
+    keys[2] = Key(ElementKind::AudioFirst, 3);                 // audio command: does not keep zone 2
+    keys[3] = Key(0, 0, ElementKind::Sensor, 5);               // long-press reference: does not keep sensor 4
     inst->Interfaces[3].SensorZone = 7;                     // option byte: does not keep sensor 6
     inst->Interfaces[3].AudioZoneIr = (8 << 1) | 1;         // does not keep zone 7
     inst->Rooms[1].SensorZones[0] = 9;                      // room reference: does not keep sensor 8
@@ -267,7 +268,7 @@ TEST(PurgeUnusedZones, KeysWhoseNumberNamesNoElementLoseTheirFunction) {
     };
     for (const auto& c : cases) {
         auto inst = NamedZones();
-        inst->Interfaces[10].Buttons[6] = {c.shortKind, c.shortNumber, 7, 8};
+        inst->Interfaces[10].Buttons[6] = Key(c.shortKind, c.shortNumber, 7, 8);
         PurgeUnusedZones(*inst);
         const ButtonRec& k = inst->Interfaces[10].Buttons[6];
         EXPECT_EQ(k.ShortKind, c.expectKind) << int(c.shortKind) << "/" << int(c.shortNumber);
@@ -279,7 +280,7 @@ TEST(PurgeUnusedZones, KeysWhoseNumberNamesNoElementLoseTheirFunction) {
 
 TEST(PurgeUnusedSensors, LeavesAudioZonesAlone) {
     auto inst = NamedZones();
-    inst->Interfaces[0].Buttons[0] = {ElementKind::Sensor, 2};
+    inst->Interfaces[0].Buttons[0] = Key(ElementKind::Sensor, 2);
     PurgeUnusedSensors(*inst);
     EXPECT_EQ(inst->Sensors[1].Name.Trimmed(), "S1");
     EXPECT_EQ(inst->Sensors[0].Name, EmptyName);
