@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "model/Installation.h"
+#include "texts/ModelAccess.h"
 #include "model/Strings.h"
 #include "texts/ElementTexts.h"
 #include "texts/FieldText.h"
@@ -22,8 +23,8 @@ const auto* At(const Array& a, int i) {
 }
 
 template <class Field>
-std::string Text(const Field& f) {
-    return DecodeField(std::string_view(reinterpret_cast<const char*>(std::data(f)), std::size(f)));
+std::string Str(const Field& f) {
+    return DecodeField(f.Raw());
 }
 
 std::string Element(const Installation& inst, int kind, int nr) { return ElementText(inst, kind, nr, 3, false); }
@@ -60,9 +61,9 @@ std::string FunctionContentsText(const Installation& inst, int kind, int number)
         case 2:
         case 103: {
             if (number < 1) return {};
-            const int module = kind == 1   ? FindRelayModule(inst, number)
-                               : kind == 2 ? FindDimmerModule(inst, number)
-                                           : FindMotorModule(inst, number);
+            const int module = kind == 1   ? RelayModuleOf(inst, number)
+                               : kind == 2 ? DimmerModuleOf(inst, number)
+                                           : MotorModuleOf(inst, number);
             const OutputRec* o = OutputAt(inst, module, (number - 1) % (kind == 103 ? 4 : 8));
             if (!o) return {};
             return OutputLine(inst, kind, number, *o, kind == 2);
@@ -153,7 +154,7 @@ std::string FunctionContentsText(const Installation& inst, int kind, int number)
                 s += GetText(803) + " " + std::to_string(m->Interface) + " " + CrLf;
             else
                 s += GetText(802) + CrLf;
-            s += Text(m->Line1) + CrLf + Text(m->Line2) + CrLf;
+            s += Str(m->Line1) + CrLf + Str(m->Line2) + CrLf;
             s += GetText(83) + ": " + std::to_string(m->Beeps);
             return s;
         }

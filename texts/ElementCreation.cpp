@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/Installation.h"
+#include "texts/ModelAccess.h"
 #include "model/Prompter.h"
 #include "model/Strings.h"
 #include "texts/ElementTexts.h"
@@ -22,13 +23,13 @@ auto* At(Array& a, int i) {
 
 template <class Field>
 bool RawBlank(const Field& f) {
-    return std::all_of(std::begin(f), std::end(f), [](auto c) { return c == ' '; });
+    return f.IsBlank();
 }
 
+// Stores a UTF-8 text in a record field, padded or cut to the field's width.
 template <class Field>
 void Store(Field& f, const std::string& utf8) {
-    const std::string raw = EncodeField(utf8, std::size(f));
-    std::copy(raw.begin(), raw.end(), std::begin(f));
+    f.Assign(EncodeField(utf8, Field::Size));
 }
 
 template <class Array>

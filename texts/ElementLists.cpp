@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/Installation.h"
+#include "texts/ModelAccess.h"
 #include "model/Strings.h"
 #include "texts/ElementCreation.h"
 #include "texts/ElementTexts.h"
@@ -18,9 +19,7 @@ using Sink = std::function<void(const std::string& text, std::int32_t key)>;
 
 template <class Field>
 bool RawBlank(const Field& f) {
-    for (auto c : f)
-        if (c != ' ') return false;
-    return true;
+    return f.IsBlank();
 }
 
 // Interfaces 1..MaxInterfaceAddress with a name whose type passes the test, with the touch-panel text.
@@ -136,14 +135,14 @@ void FillModuleInterfaceGrid(const Installation& inst, GridControl& grid, int li
         case 21: case 22: case 23: case 24:
             for (int i = 0; i <= 99; ++i) {
                 if (RawBlank(inst.Interfaces[static_cast<std::size_t>(i)].Name)) continue;
-                if (listGroup != 21 && GetItemClass(inst, i, 2) != listGroup) continue;
+                if (listGroup != 21 && ItemClassOf(inst, i, 2) != listGroup) continue;
                 row(i);
             }
             break;
         case 1: case 2: case 3: case 4:
             for (int i = 0; i <= 54; ++i) {
                 if (RawBlank(inst.Modules[static_cast<std::size_t>(i)].Name)) continue;
-                const int cls = GetItemClass(inst, i, 1);
+                const int cls = ItemClassOf(inst, i, 1);
                 if (listGroup == 3 && cls != 3) continue;
                 if ((listGroup == 2 || listGroup == 4) && cls != 2 && cls != 4) continue;
                 row(i);

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "model/Installation.h"
+#include "texts/ModelAccess.h"
 #include "model/Strings.h"
 #include "texts/FieldText.h"
 #include "texts/NameLookup.h"
@@ -24,8 +25,8 @@ const auto* At(const Array& a, int i) {
 }
 
 template <class Field>
-std::string Text(const Field& f) {
-    return DecodeField(std::string_view(reinterpret_cast<const char*>(std::data(f)), std::size(f)));
+std::string Str(const Field& f) {
+    return DecodeField(f.Raw());
 }
 
 const std::string& Blank50() {
@@ -43,15 +44,15 @@ const OutputRec* OutputAt(const Installation& inst, int module, int slot) {
 
 const OutputRec* RelayOutput(const Installation& inst, int nr) {
     if (nr < 1) return nullptr;
-    return OutputAt(inst, FindRelayModule(inst, nr), (nr - 1) % 8);
+    return OutputAt(inst, RelayModuleOf(inst, nr), (nr - 1) % 8);
 }
 const OutputRec* DimmerOutput(const Installation& inst, int nr) {
     if (nr < 1) return nullptr;
-    return OutputAt(inst, FindDimmerModule(inst, nr), (nr - 1) % 8);
+    return OutputAt(inst, DimmerModuleOf(inst, nr), (nr - 1) % 8);
 }
 const OutputRec* MotorOutput(const Installation& inst, int nr) {
     if (nr < 1) return nullptr;
-    return OutputAt(inst, FindMotorModule(inst, nr), (nr - 1) % 4);
+    return OutputAt(inst, MotorModuleOf(inst, nr), (nr - 1) % 4);
 }
 
 struct RoomIcon {
@@ -84,10 +85,10 @@ bool FindRoomIcon(const Installation& inst, int kind, int nr, RoomIcon& out, boo
                 // (n - 1) And 7: output number 0 reads the last output of the block.
                 if (m->DirectionRelay != 255) {
                     const int n = m->DirectionRelay;
-                    o = OutputAt(inst, FindRelayModule(inst, n), (n - 1) & 7);
+                    o = OutputAt(inst, RelayModuleOf(inst, n), (n - 1) & 7);
                 } else {
                     const int n = m->PowerOutput;
-                    o = OutputAt(inst, FindMotorModule(inst, n), (n - 1) & 3);
+                    o = OutputAt(inst, MotorModuleOf(inst, n), (n - 1) & 3);
                 }
                 break;
             }
@@ -140,46 +141,46 @@ std::string NameOf(const Installation& inst, int kind, int nr, bool& fixed) {
         case 2:
         case 16: return DimmerOutputName(inst, nr);
         case 103: return MotorOutputName(inst, nr);
-        case 3: if (auto r = At(inst.ProcessFunctions, nr)) return Text(r->Name); return {};
-        case 4: if (auto r = At(inst.IfThenElses, nr)) return Text(r->Name); return {};
+        case 3: if (auto r = At(inst.ProcessFunctions, nr)) return Str(r->Name); return {};
+        case 4: if (auto r = At(inst.IfThenElses, nr)) return Str(r->Name); return {};
         case 5:
-        case 12: if (auto r = At(inst.TimedFunctions, nr)) return Text(r->Name); return {};
+        case 12: if (auto r = At(inst.TimedFunctions, nr)) return Str(r->Name); return {};
         case 6:
-        case 55: if (auto r = At(inst.Motors, nr)) return Text(r->Name); return {};
-        case 7: if (auto r = At(inst.Fans, nr)) return Text(r->Name); return {};
-        case 8: if (auto r = At(inst.LocalMoods, nr)) return Text(r->Name); return {};
-        case 9: if (auto r = At(inst.TimedLocalMoods, nr)) return Text(r->Name); return {};
-        case 10: if (auto r = At(inst.GeneralMoods, nr)) return Text(r->Name); return {};
-        case 11: if (auto r = At(inst.Transparents, nr)) return Text(r->Name); return {};
+        case 55: if (auto r = At(inst.Motors, nr)) return Str(r->Name); return {};
+        case 7: if (auto r = At(inst.Fans, nr)) return Str(r->Name); return {};
+        case 8: if (auto r = At(inst.LocalMoods, nr)) return Str(r->Name); return {};
+        case 9: if (auto r = At(inst.TimedLocalMoods, nr)) return Str(r->Name); return {};
+        case 10: if (auto r = At(inst.GeneralMoods, nr)) return Str(r->Name); return {};
+        case 11: if (auto r = At(inst.Transparents, nr)) return Str(r->Name); return {};
         case 14: {
             std::string s;
             ClockRegimeNameAt(nr, s);
             return s;
         }
-        case 15: if (auto r = At(inst.Flags, nr)) return Text(r->Name); return {};
+        case 15: if (auto r = At(inst.Flags, nr)) return Str(r->Name); return {};
         case 20:
-        case 28: if (auto r = At(inst.Sensors, nr)) return Text(r->Name); return {};
+        case 28: if (auto r = At(inst.Sensors, nr)) return Str(r->Name); return {};
         case 21: case 22: case 23: case 24: case 25: case 26: case 27:
             if (nr == 0) return {};
-            if (auto r = At(inst.Sensors, nr - 1)) return RTrim(Text(r->Name)) + ": " + KindNameAt(kind);
+            if (auto r = At(inst.Sensors, nr - 1)) return RTrim(Str(r->Name)) + ": " + KindNameAt(kind);
             return {};
-        case 31: if (auto r = At(inst.AudioZones, nr)) return Text(r->Name); return {};
+        case 31: if (auto r = At(inst.AudioZones, nr)) return Str(r->Name); return {};
         case 51:
         case 52:
-        case 100: if (auto r = At(inst.Interfaces, nr)) return Text(r->Name); return {};
+        case 100: if (auto r = At(inst.Interfaces, nr)) return Str(r->Name); return {};
         case 53: {
             std::string s;
             ServiceNameAt(nr, s);
             return s;
         }
-        case 54: if (auto r = At(inst.Messages, nr)) return Text(r->Name); return {};
-        case 60: if (auto r = At(inst.Conditions, nr)) return Trim(Text(r->Name)); return {};
-        case 101: if (auto r = At(inst.Rooms, nr)) return Trim(Text(r->Name)); return {};
-        case 200: if (auto r = At(inst.NotConnected, nr)) return Text(r->Name); return {};
+        case 54: if (auto r = At(inst.Messages, nr)) return Str(r->Name); return {};
+        case 60: if (auto r = At(inst.Conditions, nr)) return Trim(Str(r->Name)); return {};
+        case 101: if (auto r = At(inst.Rooms, nr)) return Trim(Str(r->Name)); return {};
+        case 200: if (auto r = At(inst.NotConnected, nr)) return Str(r->Name); return {};
         default:
             if (kind >= 32 && kind <= 49) {
                 if (nr == 0) return {};
-                if (auto r = At(inst.AudioZones, nr - 1)) return RTrim(Text(r->Name)) + ": " + KindNameAt(kind);
+                if (auto r = At(inst.AudioZones, nr - 1)) return RTrim(Str(r->Name)) + ": " + KindNameAt(kind);
                 return {};
             }
             fixed = true;
@@ -191,17 +192,17 @@ std::string NameOf(const Installation& inst, int kind, int nr, bool& fixed) {
 
 std::string RelayOutputName(const Installation& inst, int nr) {
     const OutputRec* o = RelayOutput(inst, nr);
-    return o ? Text(o->Name) : Blank50();
+    return o ? Str(o->Name) : Blank50();
 }
 
 std::string DimmerOutputName(const Installation& inst, int nr) {
     const OutputRec* o = DimmerOutput(inst, nr);
-    return o ? Text(o->Name) : Blank50();
+    return o ? Str(o->Name) : Blank50();
 }
 
 std::string MotorOutputName(const Installation& inst, int nr) {
     const OutputRec* o = MotorOutput(inst, nr);
-    return o ? Text(o->Name) : Blank50();
+    return o ? Str(o->Name) : Blank50();
 }
 
 int ElementRoom(const Installation& inst, int kind, int nr) {
@@ -229,7 +230,7 @@ std::string ElementText(const Installation& inst, int kind, int nr, int flags, b
     }
     if (flags != 0) {
         const int room = ElementRoom(inst, kind, nr);
-        if (const RoomRec* r = At(inst.Rooms, room)) s += Trim(Text(r->Name));
+        if (const RoomRec* r = At(inst.Rooms, room)) s += Trim(Str(r->Name));
         s += useTab ? "\t" : " - ";
         s += Trim(DeviceTypeNameAt(ElementIcon(inst, kind, nr)));
         s += useTab ? "\t" : " - ";
@@ -246,7 +247,7 @@ std::optional<std::string> OutputText(const Installation& inst, int kind, int nr
     if (kind == 0) {
         const NotConnectedRec* r = At(inst.NotConnected, nr);
         if (!r) return std::nullopt;
-        name = Text(r->Name);
+        name = Str(r->Name);
     } else {
         if (nr < 1) return std::nullopt;
         name = kind == 1 ? RelayOutputName(inst, nr) : DimmerOutputName(inst, nr);
@@ -273,7 +274,7 @@ std::optional<std::string> ModuleInterfaceText(const Installation& inst, int lis
             if (!r) return std::nullopt;
             prefix = "I ";
             type = TypeAbbrevAt(r->Type);
-            name = Text(r->Name);
+            name = Str(r->Name);
             break;
         }
         case 2: case 3: {
@@ -281,21 +282,21 @@ std::optional<std::string> ModuleInterfaceText(const Installation& inst, int lis
             if (!r) return std::nullopt;
             prefix = "O ";
             type = TypeAbbrevAt(r->Type);
-            name = Text(r->Name);
+            name = Str(r->Name);
             break;
         }
         case 1: {
             const ModuleRec* r = At(inst.Modules, nr);
             if (!r) return std::nullopt;
             type = KindAbbrevAt(0);
-            name = Text(r->Name);
+            name = Str(r->Name);
             break;
         }
         case 0: {
             const NotConnectedRec* r = At(inst.NotConnected, nr);
             if (!r) return std::nullopt;
             type = KindAbbrevAt(0);
-            name = Text(r->Name);
+            name = Str(r->Name);
             break;
         }
         default:
