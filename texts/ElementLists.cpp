@@ -1,5 +1,6 @@
 #include "texts/ElementLists.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -43,7 +44,9 @@ bool Fill(const Installation& inst, int kind, int flags, bool useTab, int level,
             break;
         case 1:
         case 2: {
-            const int last = kind == 1 ? lim.MaxRelays : lim.MaxDimmers;
+            // Never past the highest output number the model knows, whatever the limits hold.
+            const int last = kind == 1 ? std::min<int>(lim.MaxRelays, MaxRelayNumber)
+                                       : std::min<int>(lim.MaxDimmers, MaxDimmerNumber);
             for (int n = 1; n <= last; ++n) {
                 const std::string name = kind == 1 ? RelayOutputName(inst, n) : DimmerOutputName(inst, n);
                 if (IsBlank(name)) continue;

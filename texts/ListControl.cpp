@@ -37,6 +37,18 @@ std::vector<std::int32_t> RowList::Data() const {
     return out;
 }
 
+void RowGrid::SetRowData(int row, std::int32_t data) {
+    if (row < 0 || row >= RowCount()) return;
+    Rows[static_cast<std::size_t>(row)].Data = data;
+}
+
+std::vector<std::int32_t> RowGrid::Data() const {
+    std::vector<std::int32_t> out;
+    out.reserve(Rows.size());
+    for (const auto& r : Rows) out.push_back(r.Data);
+    return out;
+}
+
 std::vector<std::string> RowList::Texts() const {
     std::vector<std::string> out;
     out.reserve(Rows.size());

@@ -50,8 +50,8 @@ struct ListRow {
     bool operator==(const ListRow&) const = default;
 };
 
-// A plain list of (text, item data) rows that serves both as a list and as a grid. It does not sort.
-class RowList : public ItemList, public GridControl {
+// A plain list of (text, item data) rows. It does not sort.
+class RowList : public ItemList {
 public:
     std::vector<ListRow> Rows;
     int Selected = -1;
@@ -68,13 +68,21 @@ public:
     int ListIndex() const override { return Selected; }
     void SetListIndex(int index) override;
 
-    void ClearContents() override { Clear(); }
-    void AddRow(const std::string& text) override { AddItem(text); }
-    int RowCount() const override { return ItemCount(); }
-    void SetRowData(int row, std::int32_t data) override { SetItemData(row, data); }
-
     std::vector<std::int32_t> Data() const;
     std::vector<std::string> Texts() const;
+};
+
+// A plain grid: each row is its tab-separated text and its row data.
+class RowGrid : public GridControl {
+public:
+    std::vector<ListRow> Rows;
+
+    void ClearContents() override { Rows.clear(); }
+    void AddRow(const std::string& text) override { Rows.push_back({text, 0}); }
+    int RowCount() const override { return static_cast<int>(Rows.size()); }
+    void SetRowData(int row, std::int32_t data) override;
+
+    std::vector<std::int32_t> Data() const;
 };
 
 }  // namespace zeb
