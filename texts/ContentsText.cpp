@@ -5,6 +5,7 @@
 #include "model/Installation.h"
 #include "texts/ModelAccess.h"
 #include "model/Strings.h"
+#include "model/ValueKinds.h"
 #include "texts/ElementTexts.h"
 #include "texts/FieldText.h"
 #include "texts/NameLookup.h"
@@ -39,7 +40,7 @@ const OutputRec* OutputAt(const Installation& inst, int module, int slot) {
 
 std::string OutputLine(const Installation& inst, int kind, int number, const OutputRec& o, bool withRamp) {
     std::string s = Element(inst, kind, number) + " ";
-    if (withRamp) s += FormatFixed(o.Time / 2.0, 1) + " s ";
+    if (withRamp) s += FormatDisplayNumber(o.Time / 2.0, 1) + " s ";
     s += std::to_string(o.Power) + " VA " + DeviceTypeNameAt(o.Icon);
     return s;
 }

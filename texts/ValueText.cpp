@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/Strings.h"
+#include "model/ValueKinds.h"
 #include "texts/NumberFormat.h"
 
 namespace zeb {
@@ -19,7 +20,7 @@ bool RoundEven(double v, long long lo, long long hi, long long& out) {
     return true;
 }
 
-std::string Whole(double v) { return FormatFixed(v, 0); }
+std::string Whole(double v) { return FormatDisplayNumber(v, 0); }
 
 std::string LevelText(double r, int targetKind) {
     switch (targetKind) {
@@ -32,8 +33,8 @@ std::string LevelText(double r, int targetKind) {
             if (r == 0) return "0 %";
             if (r == 255) return "100 %";
             if (r == 3) return GetText(401);
-            long long level = 0;
-            const int percent = RoundEven(r, 0, 255, level) ? DimLevelPercent(static_cast<int>(level)) : 0;
+            const auto level = RoundToByte(r);
+            const int percent = level ? DimLevelToPercent(*level) : 0;
             return std::to_string(percent) + " %";
         }
         case 51:  // buzzer
@@ -52,13 +53,6 @@ std::string LevelText(double r, int targetKind) {
 
 }  // namespace
 
-int DimLevelPercent(int level) {
-    for (int p = 0; p <= 100; ++p) {
-        if (255 * p / 100 == level) return p;
-    }
-    return level == 3 ? 105 : 0;
-}
-
 std::string ValueText(int valueKind, float value, int targetKind) {
     const double r = value;
     switch (valueKind) {
@@ -68,9 +62,9 @@ std::string ValueText(int valueKind, float value, int targetKind) {
             return FormatDigits(q / 4, 2) + "u " + FormatDigits((q % 4) * 15, 2) + "m";
         }
         case 1:
-            return FormatFixed((r - 200) / 2 + 60, 1) + " \u00B0C";
+            return FormatDisplayNumber((r - 200) / 2 + 60, 1) + " \u00B0C";
         case 6:
-            return FormatFixed(r / 2, 1) + " s";
+            return FormatDisplayNumber(r / 2, 1) + " s";
         case 2:
             return Whole(r * 2) + " mSec";
         case 11:

@@ -14,7 +14,4 @@ namespace zeb {
 // an unknown value kind the plain number.
 std::string ValueText(int valueKind, float value, int targetKind);
 
-// Percentage 0..100 of a dim-level byte; 105 for the uncoupled level 3; 0 for a byte not in the table.
-int DimLevelPercent(int level);
-
 }  // namespace zeb

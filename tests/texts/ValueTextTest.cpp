@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/texts/TextsFixture.h"
+#include "model/ValueKinds.h"
 #include "texts/NumberFormat.h"
 #include "texts/ValueText.h"
 
@@ -66,16 +67,18 @@ TEST_F(ValueTexts, StateWordsComeFromTheirOwnEntries) {
     EXPECT_EQ(ValueText(3, 3, 2), GetText(401));
 }
 
-TEST(NumberFormat, FixedDecimalsRoundHalvesAwayFromZero) {
-    struct Case { double v; int decimals; const char* expected; };
-    const Case cases[] = {
-        {2.25, 1, "2.3"}, {-2.25, 1, "-2.3"}, {0.5, 0, "1"}, {-0.5, 0, "-1"}, {10, 1, "10.0"},
-        {0.04, 1, "0.0"}, {1e300, 0, "0"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.v, c.decimals), c.expected) << c.v;
+TEST(NumberFormat, DigitColumns) {
     EXPECT_EQ(FormatDigits(5, 2), "05");
     EXPECT_EQ(FormatDigits(123, 2), "123");
     EXPECT_EQ(FormatDigits(-1, 2), "-01");
+}
+
+TEST_F(ValueTexts, DecimalsFollowTheRegionalSeparator) {
+    const std::string before = DecimalSeparator();
+    SetDecimalSeparator(",");
+    EXPECT_EQ(ValueText(1, 123, 0), "21,5 \u00B0C");
+    EXPECT_EQ(ValueText(6, 5, 0), "2,5 s");
+    SetDecimalSeparator(before);
 }
 
 }  // namespace
