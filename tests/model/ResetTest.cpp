@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ModelFixture.h"
+#include "model/CodePage.h"
 #include "model/Kinds.h"
 #include "model/ValueKinds.h"
 #include "model/MessageBoxes.h"
@@ -121,7 +122,9 @@ TEST(ResetInstallation, RoomNamesFollowTheCurrentLanguage) {
     const std::string kitchen = GetText(1061);
     SetLanguageOffset(0);
     ASSERT_FALSE(kitchen.empty());
-    EXPECT_EQ(inst->Rooms[1].Name.Trimmed(), Text<25>(kitchen).Trimmed());
+    // Stored in the record's single-byte code page, and read back as the same text.
+    EXPECT_EQ(inst->Rooms[1].Name, Text<25>(Utf8ToRaw(kitchen)));
+    EXPECT_EQ(RawToUtf8(inst->Rooms[1].Name.Trimmed()), kitchen);
 }
 
 TEST(ClearRoutines, SetOnlyTheirFields) {
