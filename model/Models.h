@@ -17,8 +17,9 @@ inline constexpr std::uint8_t Terrax = 4;
 inline constexpr std::uint8_t Count = 5;
 }  // namespace ModelIndex
 
-// The model names by model number (entries 0..10; 5..10 are empty). Fixed texts, the same in every language.
-inline constexpr std::array<std::string_view, 11> ModelNames = {
+// The model names by model number (entries 0..10; 5..10 are empty). Fixed texts, the same in every language;
+// the language name table ModelNames is filled from this one.
+inline constexpr std::array<std::string_view, 11> FixedModelNames = {
     "MAGNORA", "BRAVOLT", "BRAVOLT Educational", "QUILLA", "TERRAX", "", "", "", "", "", ""};
 
 // The capacity limits of one model (14 Integers in this order).

@@ -55,8 +55,8 @@ TEST(Installation, ModelCapacitiesMatchTheirRows) {
     EXPECT_EQ(big.MaxMotors, 88);
     EXPECT_EQ(big.MaxRelays, MaxRelayNumber);
     EXPECT_EQ(big.MaxDimmers, MaxDimmerNumber);
-    EXPECT_EQ(ModelNames[2], "BRAVOLT Educational");
-    EXPECT_EQ(ModelNames[10], "");
+    EXPECT_EQ(FixedModelNames[2], "BRAVOLT Educational");
+    EXPECT_EQ(FixedModelNames[10], "");
 }
 
 TEST(Installation, ElementKeyPacksKindAndNumber) {
