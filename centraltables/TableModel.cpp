@@ -1,5 +1,7 @@
 #include "centraltables/TableModel.h"
 
+#include "model/CodePage.h"
+
 namespace zeb::tables {
 
 namespace {
@@ -25,7 +27,7 @@ int FindDimmerModule(const Installation& inst, int d) { return FindModule(inst, 
 
 int FindMotorModule(const Installation& inst, int a) { return FindModule(inst, a, 4, IsMotorInterfaceType); }
 
-void SetName(NameText& name, const std::string& utf8) { name.Assign(utf8); }
+void SetName(NameText& name, const std::string& utf8) { name.Assign(Utf8ToRaw(utf8)); }
 
 void SetDefaultName(NameText& name, int textId, int index) {
     SetName(name, GetText(textId) + " " + std::to_string(index));

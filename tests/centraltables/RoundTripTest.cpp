@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "centraltables/CentralTables.h"
+#include "model/CodePage.h"
 #include "model/RecordCodec.h"
 #include "model/Strings.h"
 #include "tests/support/TablesFixture.h"
@@ -21,7 +22,9 @@ using namespace zeb;
 using zebtest::EmptyInstallation;
 using zebtest::FullInstallation;
 
-NameText DefaultName(int textId, int index) { return NameText(GetText(textId) + " " + std::to_string(index)); }
+NameText DefaultName(int textId, int index) {
+    return NameText(Utf8ToRaw(GetText(textId) + " " + std::to_string(index)));
+}
 
 int DimmerModuleOf(const Installation& inst, int d) {
     for (int q = 0; q < inst.ModelLimits.MaxModules; ++q) {
