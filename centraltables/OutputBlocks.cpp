@@ -5,6 +5,7 @@
 #include "centraltables/BlockIo.h"
 #include "centraltables/CentralTables.h"
 #include "centraltables/TableModel.h"
+#include "model/Classes.h"
 
 namespace zeb {
 
@@ -41,7 +42,7 @@ void BuildDimmerTimeTable(CommStore& store, const Installation& inst, int block)
     const int count = tables::Limits(inst).MaxDimmers;
     w.SetLength(count);
     for (int d = 1; d <= count; ++d) {
-        const int q = tables::FindDimmerModule(inst, d);
+        const int q = FindDimmerModule(inst, d);
         w.Byte(d - 1, q < 0 ? 0 : inst.Modules[q].Outputs[(d - 1) % 8].Time);
     }
 }
@@ -50,7 +51,7 @@ void ParseDimmerTimeTable(const CommStore& store, Installation& inst, int block)
     blockio::Reader r(store.CommBlocks.at(block).RxArea);
     const int count = tables::Limits(inst).MaxDimmers;
     for (int d = 1; d <= count; ++d) {
-        const int q = tables::FindDimmerModule(inst, d);
+        const int q = FindDimmerModule(inst, d);
         if (q >= 0) inst.Modules[q].Outputs[(d - 1) % 8].Time = r.Byte(d - 1);
     }
 }
@@ -59,7 +60,7 @@ void BuildMotorTimeTable(CommStore& store, const Installation& inst, int block) 
     blockio::Writer w(store.CommBlocks.at(block).BuildArea);
     w.SetLength(MotorTimeOutputs);
     for (int a = 1; a <= MotorTimeOutputs; ++a) {
-        const int q = tables::FindMotorModule(inst, a);
+        const int q = FindMotorModule(inst, a);
         w.Byte(a - 1, q < 0 ? 0 : inst.Modules[q].Outputs[(a - 1) % 4].Time);
     }
 }
@@ -67,7 +68,7 @@ void BuildMotorTimeTable(CommStore& store, const Installation& inst, int block) 
 void ParseMotorTimeTable(const CommStore& store, Installation& inst, int block) {
     blockio::Reader r(store.CommBlocks.at(block).RxArea);
     for (int a = 1; a <= MotorTimeOutputs; ++a) {
-        const int q = tables::FindMotorModule(inst, a);
+        const int q = FindMotorModule(inst, a);
         if (q >= 0) inst.Modules[q].Outputs[(a - 1) % 4].Time = r.Byte(a - 1);
     }
 }
