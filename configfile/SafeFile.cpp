@@ -53,7 +53,7 @@ std::string BaseNameOf(const std::string& path) {
 
 }  // namespace
 
-int ConfigFileNumber() { return openHandle; }
+int ConfigFileHandle() { return openHandle; }
 
 FileReadResult ReadFilePrefix(const std::string& path, std::size_t maxBytes) {
     FileReadResult result;

@@ -46,12 +46,12 @@ struct FileWriteResult {
 
 // Writes bytes to path all or nothing. An existing target keeps its permissions; a new one gets the usual
 // permissions of a new file. ops == nullptr uses the real system calls. While the temporary file is open its
-// descriptor is what ConfigFileNumber() returns.
+// descriptor is what ConfigFileHandle() returns.
 FileWriteResult WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
                                     SaveFileOps* ops = nullptr);
 
 // The handle (file descriptor) of the configuration file while a load or a save has it open, else 0.
 // Load and save close it themselves on every path, so callers never need to.
-int ConfigFileNumber();
+int ConfigFileHandle();
 
 }  // namespace zeb

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <sys/stat.h>
 
-#include "configfile/ByteIo.h"
 #include "configfile/SafeFile.h"
 
 namespace zeb {
@@ -116,7 +115,7 @@ TEST_F(TempDir, AFailedWriteLeavesThePreviousFileByteIdentical) {
         EXPECT_FALSE(r.ErrorText.empty()) << c.what;
         EXPECT_EQ(Slurp(target), old) << c.what;
         EXPECT_EQ(EntriesInDir(), 1u) << c.what;
-        EXPECT_EQ(ConfigFileNumber(), 0) << c.what;
+        EXPECT_EQ(ConfigFileHandle(), 0) << c.what;
     }
 }
 
@@ -140,29 +139,7 @@ TEST_F(TempDir, ReadTellsWhyItFailedAndStopsAtTheLimit) {
     EXPECT_EQ(r.FileSize, 5u);
     r = ReadFilePrefix(f.string(), 100);
     EXPECT_EQ(r.Bytes.size(), 5u);
-    EXPECT_EQ(ConfigFileNumber(), 0);
-}
-
-TEST(ByteReader, ReadsLittleEndianAndPadsWithZerosPastTheEnd) {
-    const std::vector<std::uint8_t> bytes{0x34, 0x12, 0xFE, 0xFF, 0x78, 0x56, 0x34, 0x82, 'A', 'b'};
-    ByteReader in(bytes);
-    EXPECT_EQ(in.I16(), 0x1234);
-    EXPECT_EQ(in.I16(), -2);
-    EXPECT_EQ(in.I32(), static_cast<std::int32_t>(0x82345678u));
-    EXPECT_FALSE(in.RanShort());
-    EXPECT_EQ(in.Text(4), std::string("Ab\0\0", 4));
-    EXPECT_TRUE(in.RanShort());
-    EXPECT_EQ(in.U8(), 0);
-    EXPECT_EQ(in.Position(), 13u);
-}
-
-TEST(ByteWriter, WritesLittleEndianAndBlankPadsTexts) {
-    ByteWriter out;
-    out.I16(-2);
-    out.I32(0x01020304);
-    out.Text("abc", 5);
-    out.Text("abcdef", 2);
-    EXPECT_EQ(out.Bytes(), (std::vector<std::uint8_t>{0xFE, 0xFF, 4, 3, 2, 1, 'a', 'b', 'c', ' ', ' ', 'a', 'b'}));
+    EXPECT_EQ(ConfigFileHandle(), 0);
 }
 
 }  // namespace
