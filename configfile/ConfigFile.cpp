@@ -62,8 +62,14 @@ LoadStatus ReadIntoCopy(std::span<const std::uint8_t> bytes, const Installation&
     return LoadStatus::Loaded;
 }
 
+// The working copy a load fills, kept between loads so that a load does not fault in fresh memory each time.
+Installation& WorkingCopy() {
+    thread_local std::unique_ptr<Installation> copy = std::make_unique<Installation>();
+    return *copy;
+}
+
 LoadStatus Load(std::span<const std::uint8_t> bytes, Installation& inst, AppStateRec& app) {
-    auto copy = std::make_unique<Installation>();
+    Installation* copy = &WorkingCopy();
     std::vector<BoxRequest> notices;
     const LoadStatus status = ReadIntoCopy(bytes, inst, app, *copy, notices);
     switch (status) {
@@ -89,13 +95,14 @@ LoadStatus LoadInstallationBytes(std::span<const std::uint8_t> bytes, Installati
 }
 
 LoadStatus LoadInstallationFile(Installation& inst, AppStateRec& app, const FileHooks& hooks) {
-    const FileReadResult file = ReadFilePrefix(app.ConfigFileName, LargestFileSize);
+    thread_local std::vector<std::uint8_t> buffer;
+    const FileReadResult file = ReadFilePrefix(app.ConfigFileName, LargestFileSize, buffer);
     if (file.Status == ReadStatus::NoSuchFile) {
         app.ConfigFileName.clear();
         return LoadStatus::NoFile;
     }
     // A folder or an unreadable file is no configuration file.
-    const LoadStatus status = file.Status == ReadStatus::Ok ? Load(file.Bytes, inst, app) : Load({}, inst, app);
+    const LoadStatus status = file.Status == ReadStatus::Ok ? Load(buffer, inst, app) : Load({}, inst, app);
     if (status != LoadStatus::Loaded) app.ConfigFileName.clear();
     if (hooks.DrawScreenInfo) hooks.DrawScreenInfo();
     return status;
@@ -108,7 +115,7 @@ std::vector<std::uint8_t> EncodeInstallationFile(const Installation& inst) {
     out.Chars(std::string_view(FileMagic, 3));
     out.U8(CurrentFileVersion);
     out.U8(inst.CentralModel);
-    ForEachCurrentSection(inst, true, [&](auto records) {
+    ForEachCurrentSection(inst, true, [&](const char*, auto records) {
         for (const auto& r : records) Encode(out, r);
     });
     out.Chars(std::string_view(FileMagic, 3));

@@ -23,34 +23,34 @@ auto One(Rec& r) {
 }
 }  // namespace sections_detail
 
-// Calls visit(span of records) for sections 1 to 21 and, when withRooms, section 22 (the rooms).
+// Calls visit(section name, span of records) for sections 1 to 21 and, when withRooms, section 22 (the rooms).
 // Inst is Installation or const Installation.
 template <class Inst, class Visit>
 void ForEachCurrentSection(Inst& inst, bool withRooms, Visit&& visit) {
     using namespace sections_detail;
     const ModelLimitsRec& n = inst.ModelLimits;
-    visit(First(inst.NotConnected, 251));
-    visit(First(inst.Interfaces, n.MaxInterfaceAddress + 1));
-    visit(First(inst.AudioZones, n.MaxAudioZones));
-    visit(First(inst.Transparents, 25));
-    visit(First(inst.TimedFunctions, n.MaxTimedFunctions));
-    visit(First(inst.IfThenElses, n.MaxIfThenElses));
-    visit(First(inst.Fans, 10));
-    visit(First(inst.Motors, n.MaxMotors));
-    visit(First(inst.LocalMoods, 100));
-    visit(First(inst.TimedLocalMoods, 10));
-    visit(First(inst.GeneralMoods, 20));
-    visit(First(inst.Sensors, n.MaxSensors));
-    visit(One(inst.SystemSettings));
-    visit(One(inst.ModemSettings));
-    visit(First(inst.Conditions, n.MaxConditions));
-    visit(One(inst.NoActionTimer));
-    visit(First(inst.Messages, 10));
-    visit(First(inst.Modules, n.MaxModules));
-    visit(First(inst.ProcessFunctions, 10));
-    visit(First(inst.Flags, n.MaxFlags));
-    visit(First(inst.SecurityZoneNames, 256));
-    if (withRooms) visit(First(inst.Rooms, 15));
+    visit("NotConnected", First(inst.NotConnected, 251));
+    visit("Interfaces", First(inst.Interfaces, n.MaxInterfaceAddress + 1));
+    visit("AudioZones", First(inst.AudioZones, n.MaxAudioZones));
+    visit("Transparents", First(inst.Transparents, 25));
+    visit("TimedFunctions", First(inst.TimedFunctions, n.MaxTimedFunctions));
+    visit("IfThenElses", First(inst.IfThenElses, n.MaxIfThenElses));
+    visit("Fans", First(inst.Fans, 10));
+    visit("Motors", First(inst.Motors, n.MaxMotors));
+    visit("LocalMoods", First(inst.LocalMoods, 100));
+    visit("TimedLocalMoods", First(inst.TimedLocalMoods, 10));
+    visit("GeneralMoods", First(inst.GeneralMoods, 20));
+    visit("Sensors", First(inst.Sensors, n.MaxSensors));
+    visit("SystemSettings", One(inst.SystemSettings));
+    visit("ModemSettings", One(inst.ModemSettings));
+    visit("Conditions", First(inst.Conditions, n.MaxConditions));
+    visit("NoActionTimer", One(inst.NoActionTimer));
+    visit("Messages", First(inst.Messages, 10));
+    visit("Modules", First(inst.Modules, n.MaxModules));
+    visit("ProcessFunctions", First(inst.ProcessFunctions, 10));
+    visit("Flags", First(inst.Flags, n.MaxFlags));
+    visit("SecurityZoneNames", First(inst.SecurityZoneNames, 256));
+    if (withRooms) visit("Rooms", First(inst.Rooms, 15));
 }
 
 }  // namespace zeb

@@ -6,7 +6,7 @@ namespace zeb {
 namespace {
 
 void ReadCurrentSections(BodyReadContext& c, bool withRooms) {
-    ForEachCurrentSection(c.Inst, withRooms, [&](auto records) {
+    ForEachCurrentSection(c.Inst, withRooms, [&](const char*, auto records) {
         for (auto& r : records) Decode(c.In, r);
     });
 }

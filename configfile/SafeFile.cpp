@@ -55,8 +55,9 @@ std::string BaseNameOf(const std::string& path) {
 
 int ConfigFileHandle() { return openHandle; }
 
-FileReadResult ReadFilePrefix(const std::string& path, std::size_t maxBytes) {
+FileReadResult ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) {
     FileReadResult result;
+    bytes.clear();
     struct stat st {};
     if (path.empty() || ::stat(path.c_str(), &st) != 0) {
         result.Status = (errno == ENOENT || errno == ENOTDIR || path.empty()) ? ReadStatus::NoSuchFile
@@ -79,20 +80,20 @@ FileReadResult ReadFilePrefix(const std::string& path, std::size_t maxBytes) {
     result.FileSize = static_cast<std::uint64_t>(st.st_size);
     const std::size_t want =
         result.FileSize < maxBytes ? static_cast<std::size_t>(result.FileSize) : maxBytes;
-    result.Bytes.resize(want);
+    bytes.resize(want);
     std::size_t done = 0;
     while (done < want) {
-        const ssize_t n = ::read(fd.Get(), result.Bytes.data() + done, want - done);
+        const ssize_t n = ::read(fd.Get(), bytes.data() + done, want - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            result.Bytes.clear();
+            bytes.clear();
             result.Status = ReadStatus::Unreadable;
             return result;
         }
         if (n == 0) break;  // the file shrank while we read it: keep what is there
         done += static_cast<std::size_t>(n);
     }
-    result.Bytes.resize(done);
+    bytes.resize(done);
     result.Status = ReadStatus::Ok;
     return result;
 }
@@ -170,7 +171,7 @@ FileWriteResult WriteFileAtomically(const std::string& path, const std::vector<s
     // Make the rename itself durable.
     const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
-        ::fsync(folder);
+        io.Sync(folder);
         ::close(folder);
     }
     result.Ok = true;

@@ -21,12 +21,11 @@ enum class ReadStatus {
 
 struct FileReadResult {
     ReadStatus Status = ReadStatus::Unreadable;
-    std::vector<std::uint8_t> Bytes;  // the first bytes of the file (at most the limit asked for)
-    std::uint64_t FileSize = 0;       // the whole size of the file on disk
+    std::uint64_t FileSize = 0;  // the whole size of the file on disk
 };
 
-// Reads up to maxBytes bytes from the start of path.
-FileReadResult ReadFilePrefix(const std::string& path, std::size_t maxBytes);
+// Reads up to maxBytes bytes from the start of path into bytes (resized to what was read; emptied on failure).
+FileReadResult ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes);
 
 // The low-level operations of a save, replaceable so that tests can make a save fail at any point
 // (a full disk after N bytes, a failing flush, a failing rename).

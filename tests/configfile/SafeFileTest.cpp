@@ -127,18 +127,20 @@ TEST_F(TempDir, WriteRefusesAFolderOrAMissingFolder) {
 }
 
 TEST_F(TempDir, ReadTellsWhyItFailedAndStopsAtTheLimit) {
-    EXPECT_EQ(ReadFilePrefix((dir / "none.voz").string(), 10).Status, ReadStatus::NoSuchFile);
-    EXPECT_EQ(ReadFilePrefix("", 10).Status, ReadStatus::NoSuchFile);
-    EXPECT_EQ(ReadFilePrefix(dir.string(), 10).Status, ReadStatus::NotRegularFile);
+    std::vector<std::uint8_t> bytes{7, 7};
+    EXPECT_EQ(ReadFilePrefix((dir / "none.voz").string(), 10, bytes).Status, ReadStatus::NoSuchFile);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(ReadFilePrefix("", 10, bytes).Status, ReadStatus::NoSuchFile);
+    EXPECT_EQ(ReadFilePrefix(dir.string(), 10, bytes).Status, ReadStatus::NotRegularFile);
 
     const auto f = dir / "f";
     Spit(f, {1, 2, 3, 4, 5});
-    auto r = ReadFilePrefix(f.string(), 3);
+    auto r = ReadFilePrefix(f.string(), 3, bytes);
     EXPECT_EQ(r.Status, ReadStatus::Ok);
-    EXPECT_EQ(r.Bytes, (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(r.FileSize, 5u);
-    r = ReadFilePrefix(f.string(), 100);
-    EXPECT_EQ(r.Bytes.size(), 5u);
+    r = ReadFilePrefix(f.string(), 100, bytes);
+    EXPECT_EQ(bytes.size(), 5u);
     EXPECT_EQ(ConfigFileHandle(), 0);
 }
 
