@@ -1,5 +1,6 @@
 #include "configfile/FileMessages.h"
 
+#include "model/MessageBoxes.h"
 #include "model/Strings.h"
 
 namespace zeb {
@@ -8,7 +9,7 @@ namespace {
 
 BoxRequest Box(std::string text, BoxButtons buttons, BoxIcon icon, int defaultButton) {
     BoxRequest r;
-    r.Title = FileBoxTitle;
+    r.Title = BoxTitle;
     r.Text = std::move(text);
     r.Buttons = buttons;
     r.Icon = icon;
@@ -17,14 +18,14 @@ BoxRequest Box(std::string text, BoxButtons buttons, BoxIcon icon, int defaultBu
 }
 
 // Two-part texts are joined by a line feed followed by a carriage return.
-std::string TwoPart(int first, int second) { return GetText(first) + "\n\r" + GetText(second); }
+std::string TwoPart(int first, int second) { return GetText(first) + BoxLineBreak + GetText(second); }
 
 }  // namespace
 
-BoxRequest NoConfigFileBox() { return Box(GetText(904), BoxButtons::Ok, BoxIcon::Critical, 1); }
-BoxRequest OldVersionBox() { return Box(GetText(903), BoxButtons::Ok, BoxIcon::Critical, 1); }
-BoxRequest WrongVersionBox() { return Box(GetText(937), BoxButtons::Ok, BoxIcon::Critical, 1); }
-BoxRequest FileConvertedBox() { return Box(TwoPart(957, 958), BoxButtons::OkCancel, BoxIcon::Warning, 1); }
+BoxRequest NoConfigFileBox() { return MsgNoConfigFileRequest(); }
+BoxRequest OldVersionBox() { return MsgOldVersionRequest(); }
+BoxRequest WrongVersionBox() { return MsgWrongVersionRequest(); }
+BoxRequest FileConvertedBox() { return MsgFileConvertedRequest(); }
 BoxRequest ConvertOnSaveBox() { return Box(TwoPart(957, 958), BoxButtons::OkCancel, BoxIcon::Warning, 2); }
 BoxRequest ReaderWarningBox(const std::string& title, const char* text) {
     BoxRequest r = Box(text, BoxButtons::Ok, BoxIcon::None, 1);

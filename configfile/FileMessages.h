@@ -8,13 +8,14 @@
 
 namespace zeb {
 
-inline constexpr const char* FileBoxTitle = "MORVANIX Domotic systems";
-
-BoxRequest NoConfigFileBox();    // text 904, OK, critical
-BoxRequest OldVersionBox();      // text 903, OK, critical
-BoxRequest WrongVersionBox();    // text 937, OK, critical
-BoxRequest FileConvertedBox();   // texts 957 and 958, OK and Cancel, OK default, exclamation
-BoxRequest ConvertOnSaveBox();   // texts 957 and 958, OK and Cancel, Cancel default, exclamation
+// The standard file boxes (model/MessageBoxes.h).
+BoxRequest NoConfigFileBox();    // text 904
+BoxRequest OldVersionBox();      // text 903
+BoxRequest WrongVersionBox();    // text 937
+BoxRequest FileConvertedBox();   // texts 957 and 958, OK and Cancel, OK by default
+// The question before an older file is overwritten in the current format: texts 957 and 958, OK and
+// Cancel with Cancel by default, exclamation icon.
+BoxRequest ConvertOnSaveBox();
 // The reader's own warnings: a fixed English text, OK only, the application's title (its program name).
 BoxRequest ReaderWarningBox(const std::string& title, const char* text);
 

@@ -15,4 +15,8 @@ void ApplyModel(Installation& inst, std::uint8_t model) {
     inst.ModelLimits = ModelCapacities[model];
 }
 
+std::string TargetDisplayName(const Installation&, int kind, int number) {
+    return "Function: " + std::to_string(kind) + " " + std::to_string(number);
+}
+
 }  // namespace zeb
