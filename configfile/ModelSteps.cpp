@@ -1,20 +1,15 @@
 #include "configfile/ModelSteps.h"
 
+#include "model/ModelSetup.h"
+#include "model/Reset.h"
+
 namespace zeb {
 
-// Interim until the model's reset and SetModel are available.
-void ResetForLoad(Installation& inst, const AppStateRec& app) {
-    inst = Installation{};
-    inst.SystemSettings.BaudRate = app.IniBaudRate;
-    inst.SystemSettings.LanguageOffset = app.IniLanguage;
-}
+void ResetForLoad(Installation& inst, const AppStateRec& app) { ResetInstallation(inst, app); }
 
-void ApplyModel(Installation& inst, std::uint8_t model) {
-    if (model > 4) model = 3;
-    inst.CentralModel = model;
-    inst.ModelLimits = ModelCapacities[model];
-}
+void ApplyModel(Installation& inst, std::uint8_t model) { SetModel(inst, model); }
 
+// Interim until the element texts are available.
 std::string TargetDisplayName(const Installation&, int kind, int number) {
     return "Function: " + std::to_string(kind) + " " + std::to_string(number);
 }

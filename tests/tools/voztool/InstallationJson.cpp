@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "configfile/CurrentSections.h"
+#include "model/CodePage.h"
 
 namespace voztool {
 
@@ -10,32 +11,9 @@ namespace {
 
 using namespace zeb;
 
-// Texts are single bytes in the Western code page; bytes above 127 become their Unicode characters.
-std::string Utf8(std::string_view raw) {
-    static const char16_t High[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                      0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-    std::string out;
-    for (char ch : raw) {
-        const auto b = static_cast<unsigned char>(ch);
-        const unsigned cp = b < 0x80 ? b : (b < 0xA0 ? High[b - 0x80] : b);
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
-
 class Json {
 public:
+    explicit Json(CodePage page) : page_(page) {}
     std::string Out;
 
     void Begin(char c) {
@@ -50,7 +28,6 @@ public:
         Sep();
         Str(k);
         Out += ':';
-        first_ = true;
     }
     void Sep() {
         if (!first_) Out += ',';
@@ -86,7 +63,7 @@ public:
     void Value(std::int32_t v) { Num(v); }
     template <std::size_t N>
     void Value(const Text<N>& t) {
-        Str(Utf8(t.Raw()));
+        Str(SingleByteToUtf8(t.Raw(), page_));
     }
     template <class T, std::size_t N>
     void Value(const std::array<T, N>& a) {
@@ -361,13 +338,15 @@ public:
     }
 
 private:
+    CodePage page_;
     bool first_ = true;
 };
 
 }  // namespace
 
 std::string InstallationJson(const Installation& inst, const AppStateRec& app) {
-    Json j;
+    // The texts are in the code page of the installation's language.
+    Json j(CodePageForLanguage(inst.SystemSettings.LanguageOffset));
     j.Begin('{');
     j.Field("FileVersion", app.FileVersion);
     j.Field("CentralModel", inst.CentralModel);
