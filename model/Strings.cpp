@@ -1,12 +1,36 @@
 #include "model/Strings.h"
 
-// Interim: the table itself is being filled in; until then every lookup gives an empty text.
+#include <algorithm>
+#include <set>
+
+#include "model/Prompter.h"
+#include "resources/StringTable.h"
 
 namespace zeb {
 
 namespace {
+
 int currentOffset = 0;
+std::set<long long> reportedMissing;  // entry numbers already reported, so each is reported once
+
+const char* FindEntry(int number) {
+    if (number < 0 || number > 0xFFFF) return nullptr;
+    const auto entries = resources::StringEntries();
+    const auto it = std::lower_bound(entries.begin(), entries.end(), number,
+                                     [](const resources::StringEntry& e, int n) { return e.Number < n; });
+    if (it == entries.end() || it->Number != number) return nullptr;
+    return it->Text;
 }
+
+void ReportMissing(int id, long long number) {
+    if (!reportedMissing.insert(number).second) return;
+    std::string text = "Text number " + std::to_string(number);
+    if (number != id) text += " (English text " + std::to_string(id) + ")";
+    text += " is missing from the string table.";
+    CurrentPrompter().Show(BoxRequest{"MORVANIX Domotic systems", text, BoxButtons::Ok, BoxIcon::Critical, 1});
+}
+
+}  // namespace
 
 bool IsValidLanguageOffset(int offset) {
     switch (offset) {
@@ -17,12 +41,22 @@ bool IsValidLanguageOffset(int offset) {
     }
 }
 
+int ValidLanguageOffsetOr0(int offset) { return IsValidLanguageOffset(offset) ? offset : 0; }
+
 int LanguageOffset() { return currentOffset; }
 
 void SetLanguageOffset(int offset) {
     if (IsValidLanguageOffset(offset)) currentOffset = offset;
 }
 
-std::string GetText(int) { return {}; }
+bool HasTextEntry(int number) { return FindEntry(number) != nullptr; }
+
+std::string GetText(int id) {
+    const long long wide = static_cast<long long>(id) + currentOffset;
+    if (wide >= 0 && wide <= 0xFFFF)
+        if (const char* text = FindEntry(static_cast<int>(wide))) return text;
+    ReportMissing(id, wide);
+    return {};
+}
 
 }  // namespace zeb

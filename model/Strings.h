@@ -9,12 +9,20 @@ namespace zeb {
 // The eight valid language offsets: 0 English, 5000 Hebrew, 10000 Dutch, 20000 French, 30000 German,
 // 40000 Spanish, 50000 Italian, 60000 Portuguese.
 bool IsValidLanguageOffset(int offset);
+// The offset itself when it is one of the eight, else 0 (English): the rule for any value read from
+// outside (settings file, configuration file).
+int ValidLanguageOffsetOr0(int offset);
 
 // The program-wide language (default 0, English). An invalid offset is ignored.
 int LanguageOffset();
 void SetLanguageOffset(int offset);
 
-// The text of entry id + LanguageOffset() in UTF-8.
+// The text of entry id + LanguageOffset() in UTF-8, taken at each call (nothing is cached, so a
+// language change takes effect at once). An entry that does not exist gives "" and, the first time
+// that entry number is asked for, a box naming the missing number (through CurrentPrompter()).
 std::string GetText(int id);
+
+// True when entry `number` (id plus offset) exists in the table.
+bool HasTextEntry(int number);
 
 }  // namespace zeb
