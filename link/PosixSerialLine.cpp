@@ -110,9 +110,13 @@ void PosixSerialLine::Drain(int waitMs) {
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-        // End of file or an error: the other side of the device has gone.
-        if (p.revents & POLLHUP || n == 0 || errno == EIO) failed_ = true;
+        // A terminal in raw mode gives 0 when nothing more is waiting.
+        if (n == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (n == 0 && (p.revents & POLLHUP)) failed_ = true;
+            return;
+        }
+        // An error: the other side of the device has gone.
+        failed_ = true;
         return;
     }
 }

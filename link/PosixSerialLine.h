@@ -18,6 +18,7 @@ public:
     bool Open() override;
     void Close() override;
     bool IsOpen() const override { return fd_ >= 0; }
+    using SerialLine::Write;
     bool Write(const uint8_t* data, size_t size) override;
     int InputCount() override;
     int ReadByte() override;

@@ -42,6 +42,7 @@ public:
     bool Open() override;
     void Close() override;
     bool IsOpen() const override { return open_; }
+    using SerialLine::Write;
     bool Write(const uint8_t* data, size_t size) override;
     int InputCount() override;
     int ReadByte() override;

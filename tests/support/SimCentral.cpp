@@ -25,7 +25,8 @@ bool SimCentral::BlockFault(SimFault f, int block) {
 void SimCentral::OnByte(uint8_t b, SimOutput& out) {
     const int64_t now = out.NowMs();
     Received.push_back(b);
-    if (lastByteMs_ >= 0 && now - lastByteMs_ > GapResetMs && state_ != State::Idle && state_ != State::Woken)
+    if (lastByteMs_ >= 0 && now - lastByteMs_ > GapResetMs && state_ != State::Idle && state_ != State::Woken &&
+        state_ != State::Ready)
         state_ = State::Idle;
     lastByteMs_ = now;
 
@@ -39,6 +40,7 @@ void SimCentral::OnByte(uint8_t b, SimOutput& out) {
         if (window_ == wake1) {
             ++Connections;
             faultUsed_ = false;
+            aborted_ = false;
             pendingSet_.fill(false);
             state_ = State::Woken;
             window_.clear();
@@ -97,6 +99,7 @@ void SimCentral::OnByte(uint8_t b, SimOutput& out) {
             if (b == 0x60) {
                 ++EndBytesSeen;
                 state_ = State::Idle;
+                if (aborted_) return;  // the program gave up on a block: no answer expected
                 if (FaultNow(SimFault::NoEnding)) return;
                 if (FaultNow(SimFault::WrongEnding)) {
                     out.Send(Bytes({0x61}));
@@ -116,10 +119,12 @@ void SimCentral::OnByte(uint8_t b, SimOutput& out) {
                 Headers.push_back(b);
                 if (BlockFault(SimFault::NoHeaderEcho, t)) {
                     faultUsed_ = false;  // both tries go unanswered
+                    aborted_ = true;
                     return;
                 }
                 if (BlockFault(SimFault::WrongHeaderEcho, t)) {
                     faultUsed_ = false;
+                    aborted_ = true;
                     out.Send(Bytes({static_cast<uint8_t>(b ^ 0x01)}));
                     return;
                 }
@@ -136,10 +141,14 @@ void SimCentral::OnByte(uint8_t b, SimOutput& out) {
                 Headers.push_back(b);
                 if (BlockFault(SimFault::NoHeaderEcho, t)) {
                     faultUsed_ = false;
+                    aborted_ = true;
                     return;
                 }
                 downEchoOk_ = !BlockFault(SimFault::WrongHeaderEcho, t);
-                if (!downEchoOk_) faultUsed_ = false;
+                if (!downEchoOk_) {
+                    faultUsed_ = false;
+                    aborted_ = true;
+                }
                 out.Send(Bytes({downEchoOk_ ? b : static_cast<uint8_t>(b ^ 0x01)}));
                 downBlock_ = t;
                 state_ = State::DownEchoed;

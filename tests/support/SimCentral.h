@@ -78,6 +78,7 @@ private:
     std::string ident_;   // identification bytes being collected
     int64_t lastByteMs_ = -1;
     bool faultUsed_ = false;  // a block fault fires once per connection
+    bool aborted_ = false;    // a header went unanswered or wrongly answered in this connection
 
     // upload
     int upBlock_ = 0;
