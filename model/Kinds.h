@@ -131,7 +131,4 @@ inline constexpr int Inputs = 23;
 inline constexpr int OtherInterfaces = 24;
 }  // namespace ListGroup
 
-// The level byte that marks an output as uncoupled in a general mood.
-inline constexpr std::uint8_t UncoupledLevel = 3;
-
 }  // namespace zeb

@@ -113,6 +113,11 @@ TEST_F(NameTablesTest, ALanguageChangeRefillsEveryListedEntryOnly) {
     EXPECT_EQ(KindNames[13], "left alone");
     EXPECT_EQ(ModelNames[3], "QUILLA");
     EXPECT_EQ(KindAbbrev[101], "RM ");
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(RepeatUnitNames[k].size() >= 50u, true);
+    for (int k = 0; k < 8; ++k) {
+        std::size_t characters = 0;  // UTF-8 characters, not bytes
+        for (const char c : RepeatUnitNames[k]) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        EXPECT_EQ(characters, 50u) << k;
+        EXPECT_EQ(RepeatUnitNames[k].rfind(GetText(1047 + k).substr(0, 10), 0), 0u) << k;
+    }
     KindNames[13].clear();
 }

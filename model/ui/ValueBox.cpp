@@ -1,0 +1,150 @@
+#include "model/ui/ValueBox.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "model/Prompter.h"
+
+namespace zeb {
+
+void UseSystemDecimalSeparator() { SetDecimalSeparator(QLocale::system().decimalPoint().toStdString()); }
+
+ValueBox::ValueBox(QWidget* parent)
+    : QWidget(parent), edit_(new QLineEdit(this)), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+    if (!DecimalSeparatorIsSet()) UseSystemDecimalSeparator();
+
+    edit_->setObjectName(QStringLiteral("ValueText"));
+    up_->setObjectName(QStringLiteral("SpinUp"));
+    down_->setObjectName(QStringLiteral("SpinDown"));
+
+    for (QToolButton* b : {up_, down_}) {
+        // The buttons never take the focus, so a click leaves the text box as the focused field.
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRepeat(true);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+        b->setIconSize(QSize(7, 7));
+    }
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    buttons->addWidget(up_);
+    buttons->addWidget(down_);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(1);
+    row->addWidget(edit_, 1);
+    row->addLayout(buttons);
+
+    const int buttonWidth = edit_->sizeHint().height() * 3 / 4;
+    up_->setFixedWidth(buttonWidth);
+    down_->setFixedWidth(buttonWidth);
+
+    setFocusProxy(edit_);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    edit_->installEventFilter(this);
+
+    connect(edit_, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    connect(up_, &QToolButton::clicked, this, [this] { Spin(true); });
+    connect(down_, &QToolButton::clicked, this, [this] { Spin(false); });
+}
+
+void ValueBox::SetValueKind(ValueKind kind, double min, double max) {
+    kind_ = kind;
+    min_ = min;
+    max_ = max;
+}
+
+void ValueBox::SetSpinLimits(double min, double max, std::optional<double> step) {
+    spinMin_ = min;
+    spinMax_ = max;
+    spinStep_ = step;
+}
+
+void ValueBox::ShowValue(std::int32_t raw, int subtype) {
+    const std::int32_t oldTag = tag_;
+    const QString oldText = edit_->text();
+    tag_ = JoinTag(kind_, subtype, raw);
+    edit_->clear();
+    ValidateValueText(*this, kind_, min_, max_);
+    failed_ = false;
+    edited_ = false;
+    Finish(oldTag, oldText);
+}
+
+std::int32_t ValueBox::RawValue() const { return SplitTag(kind_, tag_).Raw; }
+
+int ValueBox::Subtype() const { return SplitTag(kind_, tag_).Subtype; }
+
+std::string ValueBox::Text() const { return edit_->text().toStdString(); }
+
+void ValueBox::SetText(const std::string& text) { edit_->setText(QString::fromStdString(text)); }
+
+bool ValueBox::Validate() {
+    const std::int32_t oldTag = tag_;
+    const QString oldText = edit_->text();
+    failed_ = ValidateValueText(*this, kind_, min_, max_);
+    edited_ = false;
+    Finish(oldTag, oldText);
+    return failed_;
+}
+
+bool ValueBox::Spin(bool up) {
+    const std::int32_t oldTag = tag_;
+    const QString oldText = edit_->text();
+    // The text is validated against the box's own limits; the step keeps within the spin limits.
+    if (spinMin_ || spinMax_) {
+        failed_ = ValidateValueText(*this, kind_, min_, max_);
+        SpinValue(up, *this, kind_, spinMin_.value_or(min_), spinMax_.value_or(max_), spinStep_);
+    } else {
+        failed_ = SpinValue(up, *this, kind_, min_, max_, spinStep_);
+    }
+    edited_ = false;
+    Finish(oldTag, oldText);
+    return failed_;
+}
+
+bool ValueBox::RefuseFailedEntry() {
+    if (edited_) Validate();
+    if (!failed_) return false;
+    CurrentPrompter().Beep();
+    edit_->setFocus(Qt::OtherFocusReason);
+    edit_->selectAll();
+    return true;
+}
+
+void ValueBox::SetSpinButtonsVisible(bool visible) {
+    up_->setVisible(visible);
+    down_->setVisible(visible);
+}
+
+bool ValueBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edit_ && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Switching to another window or opening the text's context menu is not leaving the field.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Validate();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ValueBox::Finish(std::int32_t oldTag, const QString& oldText) {
+    if (tag_ != oldTag || edit_->text() != oldText) emit ValueChanged();
+}
+
+bool RefuseFailedEntries(QWidget* dialog) {
+    if (!dialog) return false;
+    for (ValueBox* box : dialog->findChildren<ValueBox*>()) {
+        if (box->isVisibleTo(dialog) && box->isEnabled() && box->RefuseFailedEntry()) return true;
+    }
+    return false;
+}
+
+}  // namespace zeb

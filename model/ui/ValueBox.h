@@ -1,0 +1,95 @@
+#pragma once
+// The value box every editor uses for a numeric parameter: a line edit with up and down spin buttons
+// beside it. The box keeps the raw value (the tag) next to the text the installer sees; losing the focus
+// validates the text, the spin buttons step the value, and the result of the last validation is kept as
+// the box's failed-entry state for the dialog's OK button.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+#include "model/ValueKinds.h"
+
+class QLineEdit;
+class QToolButton;
+
+namespace zeb {
+
+// Sets the display decimal separator to the system's regional one (the programs call this at start-up;
+// the first value box does it too when nothing has set a separator yet).
+void UseSystemDecimalSeparator();
+
+class ValueBox : public QWidget, public ValueTextBox {
+    Q_OBJECT
+
+public:
+    explicit ValueBox(QWidget* parent = nullptr);
+
+    // The value kind and the limits in display units (raw units for the kinds 7 and 8). The spin buttons
+    // use the same limits and the kind's step unless SetSpinLimits chooses others.
+    void SetValueKind(ValueKind kind, double min, double max);
+    void SetSpinLimits(double min, double max, std::optional<double> step = std::nullopt);
+    ValueKind Kind() const { return kind_; }
+
+    // Shows a stored raw value (for levels the subtype is the target's element kind) and clears the
+    // failed-entry state.
+    void ShowValue(std::int32_t raw, int subtype = 0);
+    // The raw value and subtype the box holds.
+    std::int32_t RawValue() const;
+    int Subtype() const;
+
+    // ValueTextBox: the text (UTF-8) and the tag.
+    std::string Text() const override;
+    void SetText(const std::string& text) override;
+    std::int32_t Tag() const override { return tag_; }
+    void SetTag(std::int32_t tag) override { tag_ = tag; }
+
+    // Validates the text now (what losing the focus does); the result becomes the failed-entry state.
+    bool Validate();
+    // One spin step; the result (the validation of the text before the step) becomes the state.
+    bool Spin(bool up);
+
+    // True when the last validation rejected or corrected the entry.
+    bool EntryFailed() const { return failed_; }
+
+    // For the dialog's OK: validates a text edited since its last validation, and when the entry failed,
+    // beeps, returns the focus to the box with its text selected and returns true (the dialog then saves
+    // nothing).
+    bool RefuseFailedEntry();
+
+    void SetSpinButtonsVisible(bool visible);
+
+    QLineEdit* LineEdit() const { return edit_; }
+    QToolButton* UpButton() const { return up_; }
+    QToolButton* DownButton() const { return down_; }
+
+signals:
+    // The raw value or its text changed through a validation or a spin step.
+    void ValueChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Finish(std::int32_t oldTag, const QString& oldText);
+
+    QLineEdit* edit_;
+    QToolButton* up_;
+    QToolButton* down_;
+    ValueKind kind_ = ValueKindNumber;
+    double min_ = 0;
+    double max_ = 0;
+    std::optional<double> spinMin_;
+    std::optional<double> spinMax_;
+    std::optional<double> spinStep_;
+    std::int32_t tag_ = 0;
+    bool failed_ = false;
+    bool edited_ = false;
+};
+
+// Runs RefuseFailedEntry on the value boxes inside a dialog (visible ones, in the order they were made);
+// true when one refused (the first failed box then has the focus).
+bool RefuseFailedEntries(QWidget* dialog);
+
+}  // namespace zeb
