@@ -7,6 +7,7 @@
 #include "model/MessageBoxes.h"
 #include "model/Prompter.h"
 #include "model/Strings.h"
+#include "model/ValueKinds.h"
 
 namespace zeb {
 
@@ -30,21 +31,15 @@ std::string ModemText(const std::string& s) {
     return out;
 }
 
+// Nearest whole number, halves to the even neighbour.
+int Rounded(double v) { return static_cast<int>(RoundHalfEven(v)); }
+
 }  // namespace
 
 int64_t SteadyLinkClock::NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-int RoundHalfEven(double v) {
-    const double f = std::floor(v);
-    const double diff = v - f;
-    if (diff > 0.5) return static_cast<int>(f) + 1;
-    if (diff < 0.5) return static_cast<int>(f);
-    const int fi = static_cast<int>(f);
-    return (fi % 2 == 0) ? fi : fi + 1;
 }
 
 std::string EncodePacket(int seq, const uint8_t* data, int n) {
@@ -295,7 +290,7 @@ int TransferLink::SendTable(int block, const CommArea& area) {
         if (r != CommOk) return CommNoAck;
         if (ReadByteOr(-1) != AckByte) return CommWrongAck;
         ++s;
-        ShowProgress(RoundHalfEven(5 + 94.0 * static_cast<double>(bytesDone_ + i) / total));
+        ShowProgress(Rounded(5 + 94.0 * static_cast<double>(bytesDone_ + i) / total));
     } while (i < len);
 
     if (lastN == PacketMaxData) {
@@ -307,7 +302,7 @@ int TransferLink::SendTable(int block, const CommArea& area) {
         if (r != CommOk) return CommNoMessage;
         if (ReadByteOr(-1) != AckByte) return CommWrongMessage;
     }
-    ShowProgress(RoundHalfEven(5 + 94.0 * static_cast<double>(bytesDone_ + len) / total));
+    ShowProgress(Rounded(5 + 94.0 * static_cast<double>(bytesDone_ + len) / total));
     return CommOk;
 }
 
@@ -341,8 +336,8 @@ int TransferLink::ReceiveTable(int block, CommBlock& target) {
     target.RxArea.Data.fill(0);
 
     const int last = lastBlock_;
-    double p = last == 1 ? 5.0 : RoundHalfEven(static_cast<double>(block) / (last + 1) * 94 + 5);
-    const int cap = last == 1 ? 100 : RoundHalfEven(static_cast<double>(block + 1) / (last + 1) * 94 + 5);
+    double p = last == 1 ? 5.0 : Rounded(static_cast<double>(block) / (last + 1) * 94 + 5);
+    const int cap = last == 1 ? 100 : Rounded(static_cast<double>(block + 1) / (last + 1) * 94 + 5);
     int k = 0;
     uint8_t packet[PacketMaxData];
     for (;;) {
@@ -359,7 +354,7 @@ int TransferLink::ReceiveTable(int block, CommBlock& target) {
             packet[j] = static_cast<uint8_t>(ReadByteOr(0));
             sum += packet[j];
             p += 0.25;
-            const int shown = RoundHalfEven(p);
+            const int shown = Rounded(p);
             if (p < cap && shown != lastShownProgress_) ShowProgress(shown);
         }
         r = WaitForByte(800);

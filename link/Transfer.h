@@ -160,7 +160,5 @@ private:
     int lastShownProgress_ = -1;
 };
 
-// Rounds to nearest, halves to the even neighbour.
-int RoundHalfEven(double v);
 
 }  // namespace zeb
