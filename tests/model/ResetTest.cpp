@@ -6,7 +6,6 @@
 #include "model/CodePage.h"
 #include "model/Kinds.h"
 #include "model/ValueKinds.h"
-#include "model/MessageBoxes.h"
 #include "model/Prompter.h"
 
 using namespace zeb;
@@ -202,7 +201,7 @@ TEST(ClearElement, ClearsTheKindsItHandlesAndRefusesTheOthers) {
     for (int kind : {55, 20, 31, 100, 103}) ClearElement(*inst, kind, 4);
     ASSERT_EQ(rec.Boxes.size(), 5u);
     EXPECT_EQ(rec.Boxes[0].Text, "ERROR: Can not remove item!");
-    EXPECT_EQ(rec.Boxes[0].Title, BoxTitle);
+    EXPECT_EQ(rec.Boxes[0].Title, "BRINDEL");
     EXPECT_EQ(rec.Boxes[0].Buttons, BoxButtons::Ok);
     EXPECT_EQ(EncodeRecord(inst->Motors[4]), EncodeRecord(before));
     EXPECT_EQ(inst->Sensors[4].Name.Raw(), std::string(50, 'A'));
@@ -215,6 +214,10 @@ TEST(ClearElement, ClearsTheKindsItHandlesAndRefusesTheOthers) {
     ClearElement(*inst, ElementKind::Room, 15);
     EXPECT_EQ(EncodeRecord(inst->Fans[9]), EncodeRecord(copy->Fans[9]));
     EXPECT_EQ(rec.Boxes.size(), 5u);
+
+    ClearElement(*inst, 200, 0, "HOURVANE");
+    ASSERT_EQ(rec.Boxes.size(), 6u);
+    EXPECT_EQ(rec.Boxes[5].Title, "HOURVANE");
 }
 
 namespace {
