@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "centraltables/CentralTables.h"
 #include "centraltables/CommBlocks.h"
 #include "link/LinkSettings.h"
 #include "link/SerialLine.h"
@@ -49,7 +50,6 @@ constexpr uint8_t AckByte = 0xC0;
 constexpr uint8_t NakByte = 0xE0;
 constexpr uint8_t EndByte = 0x60;
 constexpr int PacketMaxData = 15;
-constexpr int ClockBlock = 18;  // never part of a full transfer
 
 // Time limits (ms).
 constexpr int BlockWatchdogMs = 50000;

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "centraltables/CentralTables.h"
 #include "link/PosixSerialLine.h"
 #include "link/Transfer.h"
 #include "model/Prompter.h"
 #include "tests/support/BlockFixtures.h"
 #include "tests/support/PtyPeer.h"
 #include "tests/support/SimCentral.h"
+#include "tests/support/TablesFixture.h"
 
 namespace zeb {
 namespace {
@@ -36,7 +38,8 @@ TEST_P(FullUpload, UnitStoresEveryTransmitArea) {
     cfg.CentralModel = GetParam();
     PtyRig rig(cfg);
     ASSERT_TRUE(rig.started);
-    CommStore store = sim::PatternStore(sim::FullBlockSizes(GetParam()));
+    CommStore store;
+    BuildAllTables(store, zebtest::FullInstallation(GetParam()));
     ASSERT_EQ(rig.link->SendInstallation(store), 0);
     EXPECT_EQ(rig.link->Attempts(), 1);
     EXPECT_FALSE(rig.line->IsOpen());
