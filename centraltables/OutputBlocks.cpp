@@ -5,6 +5,7 @@
 #include "centraltables/BlockIo.h"
 #include "centraltables/CentralTables.h"
 #include "centraltables/TableModel.h"
+#include "model/Classes.h"
 
 namespace zeb {
 
@@ -13,7 +14,8 @@ constexpr int MotorTimeOutputs = 16;  // block 11 always covers motor-interface 
 }
 
 void BuildModuleTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::ModuleCount(inst);
     w.SetLength(count * 2);
     for (int q = 0; q < count; ++q) {
@@ -24,7 +26,8 @@ void BuildModuleTable(CommStore& store, const Installation& inst, int block) {
 }
 
 void ParseModuleTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::ModuleCount(inst);
     for (int q = 0; q < count; ++q) {
         auto& m = inst.Modules[q];
@@ -37,37 +40,41 @@ void ParseModuleTable(const CommStore& store, Installation& inst, int block) {
 }
 
 void BuildDimmerTimeTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::Limits(inst).MaxDimmers;
     w.SetLength(count);
     for (int d = 1; d <= count; ++d) {
-        const int q = tables::FindDimmerModule(inst, d);
+        const int q = FindDimmerModule(inst, d);
         w.Byte(d - 1, q < 0 ? 0 : inst.Modules[q].Outputs[(d - 1) % 8].Time);
     }
 }
 
 void ParseDimmerTimeTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::Limits(inst).MaxDimmers;
     for (int d = 1; d <= count; ++d) {
-        const int q = tables::FindDimmerModule(inst, d);
+        const int q = FindDimmerModule(inst, d);
         if (q >= 0) inst.Modules[q].Outputs[(d - 1) % 8].Time = r.Byte(d - 1);
     }
 }
 
 void BuildMotorTimeTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     w.SetLength(MotorTimeOutputs);
     for (int a = 1; a <= MotorTimeOutputs; ++a) {
-        const int q = tables::FindMotorModule(inst, a);
+        const int q = FindMotorModule(inst, a);
         w.Byte(a - 1, q < 0 ? 0 : inst.Modules[q].Outputs[(a - 1) % 4].Time);
     }
 }
 
 void ParseMotorTimeTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     for (int a = 1; a <= MotorTimeOutputs; ++a) {
-        const int q = tables::FindMotorModule(inst, a);
+        const int q = FindMotorModule(inst, a);
         if (q >= 0) inst.Modules[q].Outputs[(a - 1) % 4].Time = r.Byte(a - 1);
     }
 }

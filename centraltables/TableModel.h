@@ -12,11 +12,6 @@
 namespace zeb {
 namespace tables {
 
-// The first module slot (0..MaxModules - 1) of the dimmer class whose Base carries dimmer output d; -1 none.
-int FindDimmerModule(const Installation& inst, int d);
-// The same for the motor-interface class and motor-interface output a.
-int FindMotorModule(const Installation& inst, int a);
-
 inline const ModelLimitsRec& Limits(const Installation& inst) { return inst.ModelLimits; }
 
 // value limited to 0..max.

@@ -348,8 +348,11 @@ TEST(RoundTrip, FreeGeneralMoodComesBackNamedWithZeroStates) {
     const auto& g = got.GeneralMoods[5];
     EXPECT_EQ(g.Name, DefaultName(110, 5));
     for (int r = 1; r <= 96; ++r) EXPECT_EQ(g.RelayState[r], 0);
-    EXPECT_EQ(g.RelayState[0], 3) << "state 0 is never carried";
-    EXPECT_EQ(g.RelayState[97], 3) << "states beyond the model are never carried";
+    const Installation fresh = EmptyInstallation(3);
+    const auto& reset = fresh.GeneralMoods[5];
+    EXPECT_EQ(g.RelayState[0], reset.RelayState[0]) << "state 0 is never carried";
+    EXPECT_EQ(g.RelayState[97], reset.RelayState[97]) << "states beyond the model are never carried";
+    EXPECT_EQ(reset.RelayState[97], 3);
 }
 
 // Received area all zero: only interface 0, the general moods, the sensors and the messages get names.

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "model/ModelSetup.h"
 #include "model/Models.h"
+#include "model/Reset.h"
 
 namespace zebtest {
 
@@ -65,24 +67,8 @@ private:
 
 Installation EmptyInstallation(int model) {
     Installation inst;
-    inst.CentralModel = static_cast<Byte>(model);
-    inst.ModelLimits = ModelCapacities.at(static_cast<size_t>(model));
-    for (auto& g : inst.GeneralMoods) {
-        g.RelayState.fill(3);
-        g.DimmerState.fill(3);
-    }
-    auto& s = inst.SystemSettings;
-    s.RelayDelay = 25;
-    s.LongPress = 1;
-    s.Workdays = {1, 1, 1, 1, 1, 0, 0};
-    s.HeatCoolDelta = 3;
-    s.FrostTemperature = 90;
-    s.AnalogDelta = 5;
-    s.HumidityHysteresis = 5;
-    s.LightHysteresis = 5;
-    s.SummerTimeAuto = 255;
-    inst.ModemSettings.InitString = "ATZ0";
-    inst.NoActionTimer.Delay = 40;
+    SetModel(inst, model);
+    ResetInstallation(inst, AppStateRec{});
     return inst;
 }
 

@@ -7,7 +7,8 @@
 
 namespace zebtest {
 
-// An empty installation of a model: every record as a reset leaves it, the model's limits set.
+// An installation of a model as a reset leaves it: every record empty (built-in elements too), the
+// model and its limits set.
 zeb::Installation EmptyInstallation(int model);
 
 // An installation of a model in which every record a data block covers is used, filled with values
