@@ -19,7 +19,8 @@ constexpr int ConditionTerms = 5;  // terms 0..4 travel; element 5 of each array
 }  // namespace
 
 void BuildTransparentTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::Count(inst.Transparents);
     w.SetLength(count * TransparentSize);
     for (int i = 0; i < count; ++i) {
@@ -30,7 +31,8 @@ void BuildTransparentTable(CommStore& store, const Installation& inst, int block
 }
 
 void ParseTransparentTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::Count(inst.Transparents);
     for (int i = 0; i < count; ++i) {
         const int o = i * TransparentSize;
@@ -42,7 +44,8 @@ void ParseTransparentTable(const CommStore& store, Installation& inst, int block
 }
 
 void BuildTimedFunctionTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::Count(inst.TimedFunctions, tables::Limits(inst).MaxTimedFunctions);
     w.SetLength(count * TimedSize);
     for (int i = 0; i < count; ++i) {
@@ -56,7 +59,8 @@ void BuildTimedFunctionTable(CommStore& store, const Installation& inst, int blo
 }
 
 void ParseTimedFunctionTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::Count(inst.TimedFunctions, tables::Limits(inst).MaxTimedFunctions);
     for (int i = 0; i < count; ++i) {
         const int o = i * TimedSize;
@@ -70,7 +74,8 @@ void ParseTimedFunctionTable(const CommStore& store, Installation& inst, int blo
 }
 
 void BuildFanTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::Count(inst.Fans);
     w.SetLength(count * FanSize);
     for (int i = 0; i < count; ++i) {
@@ -85,7 +90,8 @@ void BuildFanTable(CommStore& store, const Installation& inst, int block) {
 }
 
 void ParseFanTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::Count(inst.Fans);
     for (int i = 0; i < count; ++i) {
         const int o = i * FanSize;
@@ -102,7 +108,8 @@ void ParseFanTable(const CommStore& store, Installation& inst, int block) {
 }
 
 void BuildIfThenElseTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::Count(inst.IfThenElses, tables::Limits(inst).MaxIfThenElses);
     w.SetLength(count * IfThenElseSize);
     for (int i = 0; i < count; ++i) {
@@ -115,7 +122,8 @@ void BuildIfThenElseTable(CommStore& store, const Installation& inst, int block)
 }
 
 void ParseIfThenElseTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::Count(inst.IfThenElses, tables::Limits(inst).MaxIfThenElses);
     for (int i = 0; i < count; ++i) {
         const int o = i * IfThenElseSize;
@@ -134,7 +142,8 @@ void ParseIfThenElseTable(const CommStore& store, Installation& inst, int block)
 }
 
 void BuildMotorTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::Count(inst.Motors, tables::Limits(inst).MaxMotors);
     w.SetLength(count * MotorSize);
     for (int i = 0; i < count; ++i) {
@@ -147,7 +156,8 @@ void BuildMotorTable(CommStore& store, const Installation& inst, int block) {
 }
 
 void ParseMotorTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::Count(inst.Motors, tables::Limits(inst).MaxMotors);
     for (int i = 0; i < count; ++i) {
         const int o = i * MotorSize;
@@ -160,7 +170,8 @@ void ParseMotorTable(const CommStore& store, Installation& inst, int block) {
 }
 
 void BuildProcessTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::Count(inst.ProcessFunctions);
     w.SetLength(count * ProcessSize);
     for (int i = 0; i < count; ++i) {
@@ -173,7 +184,8 @@ void BuildProcessTable(CommStore& store, const Installation& inst, int block) {
 }
 
 void ParseProcessTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::Count(inst.ProcessFunctions);
     for (int i = 0; i < count; ++i) {
         const int o = i * ProcessSize;
@@ -190,7 +202,8 @@ void ParseProcessTable(const CommStore& store, Installation& inst, int block) {
 }
 
 void BuildConditionTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::Count(inst.Conditions, tables::Limits(inst).MaxConditions);
     w.SetLength(count * ConditionSize);
     for (int i = 0; i < count; ++i) {
@@ -206,7 +219,8 @@ void BuildConditionTable(CommStore& store, const Installation& inst, int block) 
 }
 
 void ParseConditionTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::Count(inst.Conditions, tables::Limits(inst).MaxConditions);
     for (int i = 0; i < count; ++i) {
         const int o = i * ConditionSize;

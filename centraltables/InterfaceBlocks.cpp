@@ -43,7 +43,8 @@ std::string GetBytes(const blockio::Reader& r, int offset, int width) {
 }  // namespace
 
 void BuildInterfaceTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::Count(inst.Interfaces, tables::Limits(inst).MaxInterfaceAddress + 1);
     w.SetLength(count * InterfaceSize);
     for (int i = 0; i < count; ++i) {
@@ -63,7 +64,8 @@ void BuildInterfaceTable(CommStore& store, const Installation& inst, int block) 
 }
 
 void ParseInterfaceTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::Count(inst.Interfaces, tables::Limits(inst).MaxInterfaceAddress + 1);
     for (int i = 0; i < count; ++i) {
         const int o = i * InterfaceSize;
@@ -83,7 +85,8 @@ void ParseInterfaceTable(const CommStore& store, Installation& inst, int block) 
 }
 
 void BuildSensorTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::Count(inst.Sensors, tables::Limits(inst).MaxSensors);
     w.SetLength(count * SensorSize);
     for (int i = 0; i < count; ++i) {
@@ -102,7 +105,8 @@ void BuildSensorTable(CommStore& store, const Installation& inst, int block) {
 }
 
 void ParseSensorTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::Count(inst.Sensors, tables::Limits(inst).MaxSensors);
     for (int i = 0; i < count; ++i) {
         const int o = i * SensorSize;
@@ -118,7 +122,8 @@ void ParseSensorTable(const CommStore& store, Installation& inst, int block) {
 }
 
 void BuildSettingsTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const auto& s = inst.SystemSettings;
     const auto& t = inst.NoActionTimer;
     w.SetLength(SettingsSize);
@@ -144,7 +149,8 @@ void BuildSettingsTable(CommStore& store, const Installation& inst, int block) {
 }
 
 void ParseSettingsTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     auto& s = inst.SystemSettings;
     auto& t = inst.NoActionTimer;
     for (int d = 0; d < 7; ++d) s.Workdays[d] = r.Byte(d);
@@ -168,7 +174,8 @@ void ParseSettingsTable(const CommStore& store, Installation& inst, int block) {
 }
 
 void BuildAudioZoneTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::Count(inst.AudioZones, tables::Limits(inst).MaxAudioZones);
     w.SetLength(count * AudioZoneSize);
     for (int i = 0; i < count; ++i) {
@@ -178,7 +185,8 @@ void BuildAudioZoneTable(CommStore& store, const Installation& inst, int block) 
 }
 
 void ParseAudioZoneTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::Count(inst.AudioZones, tables::Limits(inst).MaxAudioZones);
     for (int i = 0; i < count; ++i) {
         auto& z = inst.AudioZones[i];
@@ -189,7 +197,8 @@ void ParseAudioZoneTable(const CommStore& store, Installation& inst, int block) 
 }
 
 void BuildMessageTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::Count(inst.Messages);
     w.SetLength(count * MessageSize);
     for (int i = 0; i < count; ++i) {
@@ -203,7 +212,8 @@ void BuildMessageTable(CommStore& store, const Installation& inst, int block) {
 }
 
 void ParseMessageTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::Count(inst.Messages);
     for (int i = 0; i < count; ++i) {
         const int o = i * MessageSize;

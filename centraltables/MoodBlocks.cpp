@@ -29,7 +29,8 @@ GeneralMoodShape ShapeOf(const Installation& inst) {
 }  // namespace
 
 void BuildLocalMoodTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::Count(inst.LocalMoods);
     w.SetLength(count * LocalMoodSize);
     for (int i = 0; i < count; ++i) {
@@ -45,7 +46,8 @@ void BuildLocalMoodTable(CommStore& store, const Installation& inst, int block) 
 }
 
 void ParseLocalMoodTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::Count(inst.LocalMoods);
     for (int i = 0; i < count; ++i) {
         const int o = i * LocalMoodSize;
@@ -61,7 +63,8 @@ void ParseLocalMoodTable(const CommStore& store, Installation& inst, int block) 
 }
 
 void BuildTimedLocalMoodTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::Count(inst.TimedLocalMoods);
     w.SetLength(count * TimedLocalMoodSize);
     for (int i = 0; i < count; ++i) {
@@ -78,7 +81,8 @@ void BuildTimedLocalMoodTable(CommStore& store, const Installation& inst, int bl
 }
 
 void ParseTimedLocalMoodTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::Count(inst.TimedLocalMoods);
     for (int i = 0; i < count; ++i) {
         const int o = i * TimedLocalMoodSize;
@@ -96,7 +100,8 @@ void ParseTimedLocalMoodTable(const CommStore& store, Installation& inst, int bl
 }
 
 void BuildGeneralMoodTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::Count(inst.GeneralMoods);
     const GeneralMoodShape shape = ShapeOf(inst);
     w.SetLength(count * shape.size());
@@ -115,7 +120,8 @@ void BuildGeneralMoodTable(CommStore& store, const Installation& inst, int block
 }
 
 void ParseGeneralMoodTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::Count(inst.GeneralMoods);
     const GeneralMoodShape shape = ShapeOf(inst);
     for (int i = 0; i < count; ++i) {

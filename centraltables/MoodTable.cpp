@@ -145,7 +145,8 @@ void BuildMoodTree(CommStore& store, const Installation& inst, int block) {
         }
     }
 
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     int o = 0;
     o = index.WritePayload(w, o, 0);  // moods
     o = index.WriteLinks(w, o);

@@ -14,7 +14,8 @@ constexpr int MotorTimeOutputs = 16;  // block 11 always covers motor-interface 
 }
 
 void BuildModuleTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::ModuleCount(inst);
     w.SetLength(count * 2);
     for (int q = 0; q < count; ++q) {
@@ -25,7 +26,8 @@ void BuildModuleTable(CommStore& store, const Installation& inst, int block) {
 }
 
 void ParseModuleTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::ModuleCount(inst);
     for (int q = 0; q < count; ++q) {
         auto& m = inst.Modules[q];
@@ -38,7 +40,8 @@ void ParseModuleTable(const CommStore& store, Installation& inst, int block) {
 }
 
 void BuildDimmerTimeTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     const int count = tables::Limits(inst).MaxDimmers;
     w.SetLength(count);
     for (int d = 1; d <= count; ++d) {
@@ -48,7 +51,8 @@ void BuildDimmerTimeTable(CommStore& store, const Installation& inst, int block)
 }
 
 void ParseDimmerTimeTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     const int count = tables::Limits(inst).MaxDimmers;
     for (int d = 1; d <= count; ++d) {
         const int q = FindDimmerModule(inst, d);
@@ -57,7 +61,8 @@ void ParseDimmerTimeTable(const CommStore& store, Installation& inst, int block)
 }
 
 void BuildMotorTimeTable(CommStore& store, const Installation& inst, int block) {
-    blockio::Writer w(store.CommBlocks.at(block).BuildArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Writer w(store.CommBlocks[static_cast<size_t>(block)].BuildArea);
     w.SetLength(MotorTimeOutputs);
     for (int a = 1; a <= MotorTimeOutputs; ++a) {
         const int q = FindMotorModule(inst, a);
@@ -66,7 +71,8 @@ void BuildMotorTimeTable(CommStore& store, const Installation& inst, int block) 
 }
 
 void ParseMotorTimeTable(const CommStore& store, Installation& inst, int block) {
-    blockio::Reader r(store.CommBlocks.at(block).RxArea);
+    if (!store.HasBlock(block)) return;
+    blockio::Reader r(store.CommBlocks[static_cast<size_t>(block)].RxArea);
     for (int a = 1; a <= MotorTimeOutputs; ++a) {
         const int q = FindMotorModule(inst, a);
         if (q >= 0) inst.Modules[q].Outputs[(a - 1) % 4].Time = r.Byte(a - 1);

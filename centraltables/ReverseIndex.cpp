@@ -77,7 +77,8 @@ int ReverseIndex::WriteLinks(blockio::Writer& w, int offset) const {
 }
 
 int ReverseIndex::WriteHeads(blockio::Writer& w, int offset, int head) const {
-    const auto& section = heads_.at(static_cast<size_t>(head));
+    if (head < 0 || head >= static_cast<int>(heads_.size())) return offset;
+    const auto& section = heads_[static_cast<size_t>(head)];
     for (size_t j = 0; j < section.size(); ++j) w.Word(offset + 2 * static_cast<int>(j), section[j]);
     return offset + 2 * static_cast<int>(section.size());
 }

@@ -34,7 +34,6 @@ public:
     int Next(int node) const;
     uint8_t Payload(int node, int which) const;
     int LastNode() const { return lastNode_; }
-    int SectionSize(int head) const { return static_cast<int>(heads_.at(static_cast<size_t>(head)).size()); }
 
     // Writes the node section of one payload byte (entries 0..lastNode) at offset; returns the next offset.
     int WritePayload(blockio::Writer& w, int offset, int which) const;

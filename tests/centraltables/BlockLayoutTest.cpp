@@ -416,3 +416,19 @@ TEST(BlockLayout, ModuleDimmerAndMotorTimeEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+// A store that was never dimensioned: builders and parsers do nothing rather than fail.
+TEST(BlockLayout, UndimensionedStoreIsLeftAlone) {
+    zeb::CommStore store;
+    zeb::Installation inst = zebtest::FullInstallation(3);
+    zeb::BuildInterfaceTable(store, inst, 0);
+    zeb::BuildSwitchTree(store, inst, 13);
+    zeb::BuildMoodTree(store, inst, 14);
+    zeb::ParseAllTables(store, inst);
+    zeb::BuildGeneralMoodTable(store, inst, 25);
+    EXPECT_TRUE(store.CommBlocks.empty());
+}
+
+}  // namespace
