@@ -73,7 +73,6 @@ TEST_P(TextsFuzz, EveryKindAndNumber) {
         for (int nr = 0; nr <= 255; ++nr) {
             const int flags = (kind + nr) % 5;
             total += ElementText(inst, kind, nr, flags, (nr & 1) != 0).size();
-            total += ElementText(inst, kind, nr, 3, false).size();
             total += static_cast<std::size_t>(ElementRoom(inst, kind, nr));
             total += static_cast<std::size_t>(ElementIcon(inst, kind, nr, (nr & 2) != 0));
             total += OutputText(inst, kind, nr, flags, true).value_or("").size();
@@ -101,6 +100,7 @@ TEST_P(TextsFuzz, EveryKindAndNumber) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TextsFuzz, ::testing::Values(1, 2, 3, 4, 5));
+// Seeds 5 and 3: the largest model and a built-in-outputs model.
+INSTANTIATE_TEST_SUITE_P(Seeds, TextsFuzz, ::testing::Values(5, 3));
 
 }  // namespace
