@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "model/Installation.h"
+#include "model/Kinds.h"
 #include "model/MessageBoxes.h"
 #include "model/Reset.h"
 #include "model/ui/ApplyLanguage.h"
