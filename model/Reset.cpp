@@ -6,7 +6,6 @@
 #include "model/CodePage.h"
 #include "model/Kinds.h"
 #include "model/ValueKinds.h"
-#include "model/MessageBoxes.h"
 #include "model/Prompter.h"
 #include "model/Strings.h"
 
@@ -214,7 +213,7 @@ void ClearModule(Installation& inst, int index) {
     ClearAt(inst.Modules, index, [](ModuleRec& r) { ClearModule(r); });
 }
 
-void ClearElement(Installation& inst, int kind, int index) {
+void ClearElement(Installation& inst, int kind, int index, std::string_view applicationTitle) {
     switch (kind) {
         case ElementKind::None: ClearNotConnected(inst, index); return;
         case ElementKind::Relay:
@@ -239,7 +238,7 @@ void ClearElement(Installation& inst, int kind, int index) {
         case ElementKind::Room: ClearAt(inst.Rooms, index, [](RoomRec& r) { ClearRoom(r); }); return;
         default: {
             BoxRequest box;
-            box.Title = BoxTitle;
+            box.Title = std::string(applicationTitle);
             box.Text = CannotRemoveItemText;
             box.Buttons = BoxButtons::Ok;
             CurrentPrompter().Show(box);

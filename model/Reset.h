@@ -5,6 +5,8 @@
 // Each clear routine sets exactly the fields listed with it; every other field keeps its value. The index
 // forms do nothing for an index outside the array.
 
+#include <string_view>
+
 #include "model/Installation.h"
 
 namespace zeb {
@@ -50,9 +52,9 @@ void ClearModule(Installation& inst, int index);
 inline constexpr const char* CannotRemoveItemText = "ERROR: Can not remove item!";
 
 // Clears the element (kind, index): kinds 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 54, 60 and 101.
-// Any other kind clears nothing and shows the box "ERROR: Can not remove item!" (OK, application title)
-// through the current prompter.
-void ClearElement(Installation& inst, int kind, int index);
+// Any other kind clears nothing and shows the box "ERROR: Can not remove item!" with an OK button through
+// the current prompter, titled with the application's title (the running program's ProgramName).
+void ClearElement(Installation& inst, int kind, int index, std::string_view applicationTitle = "BRINDEL");
 
 // Empties the installation and sets the defaults of a new installation. BaudRate and LanguageOffset come
 // from app; rooms 0..4 are named with texts 1060..1064 of the current language. The model, its limits,

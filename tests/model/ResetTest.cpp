@@ -3,9 +3,9 @@
 #include <string>
 
 #include "ModelFixture.h"
+#include "model/CodePage.h"
 #include "model/Kinds.h"
 #include "model/ValueKinds.h"
-#include "model/MessageBoxes.h"
 #include "model/Prompter.h"
 
 using namespace zeb;
@@ -121,7 +121,9 @@ TEST(ResetInstallation, RoomNamesFollowTheCurrentLanguage) {
     const std::string kitchen = GetText(1061);
     SetLanguageOffset(0);
     ASSERT_FALSE(kitchen.empty());
-    EXPECT_EQ(inst->Rooms[1].Name.Trimmed(), Text<25>(kitchen).Trimmed());
+    // Stored in the record's single-byte code page, and read back as the same text.
+    EXPECT_EQ(inst->Rooms[1].Name, Text<25>(Utf8ToRaw(kitchen)));
+    EXPECT_EQ(RawToUtf8(inst->Rooms[1].Name.Trimmed()), kitchen);
 }
 
 TEST(ClearRoutines, SetOnlyTheirFields) {
@@ -199,7 +201,7 @@ TEST(ClearElement, ClearsTheKindsItHandlesAndRefusesTheOthers) {
     for (int kind : {55, 20, 31, 100, 103}) ClearElement(*inst, kind, 4);
     ASSERT_EQ(rec.Boxes.size(), 5u);
     EXPECT_EQ(rec.Boxes[0].Text, "ERROR: Can not remove item!");
-    EXPECT_EQ(rec.Boxes[0].Title, BoxTitle);
+    EXPECT_EQ(rec.Boxes[0].Title, "BRINDEL");
     EXPECT_EQ(rec.Boxes[0].Buttons, BoxButtons::Ok);
     EXPECT_EQ(EncodeRecord(inst->Motors[4]), EncodeRecord(before));
     EXPECT_EQ(inst->Sensors[4].Name.Raw(), std::string(50, 'A'));
@@ -212,6 +214,10 @@ TEST(ClearElement, ClearsTheKindsItHandlesAndRefusesTheOthers) {
     ClearElement(*inst, ElementKind::Room, 15);
     EXPECT_EQ(EncodeRecord(inst->Fans[9]), EncodeRecord(copy->Fans[9]));
     EXPECT_EQ(rec.Boxes.size(), 5u);
+
+    ClearElement(*inst, 200, 0, "HOURVANE");
+    ASSERT_EQ(rec.Boxes.size(), 6u);
+    EXPECT_EQ(rec.Boxes[5].Title, "HOURVANE");
 }
 
 namespace {
