@@ -52,14 +52,14 @@ double TwipsPerPixel(const QWidget& w) {
     return 1440.0 / dpi;
 }
 
-struct ToolbarButton {
+struct ToolbarButtonSpec {
     int Index;
     const char* Key;
     ToolbarPicture Picture;
     const char* ToolTip;  // design-time English tooltip
 };
 
-constexpr ToolbarButton toolbarButtons[] = {
+constexpr ToolbarButtonSpec toolbarButtons[] = {
     {1, "New", ToolbarPicture::New, "New"},
     {2, "Open", ToolbarPicture::Open, "Open..."},
     {3, "Save", ToolbarPicture::Save, "Save"},
@@ -216,7 +216,7 @@ void FrmBrindel::BuildToolbar() {
     tlb_->setIconSize(QSize(24, 24));
     tlb_->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, tlb_);
-    toggleViewAction()->setVisible(false);
+    tlb_->toggleViewAction()->setVisible(false);
 
     auto* images = new ImageList(this);
     images->setObjectName("ImageList1");
@@ -224,7 +224,7 @@ void FrmBrindel::BuildToolbar() {
     treeImages->setObjectName("ImageListTree");
     for (int n = 1; n <= 14; ++n) {
         const auto* b = std::find_if(std::begin(toolbarButtons), std::end(toolbarButtons),
-                                     [n](const ToolbarButton& t) { return t.Index == n; });
+                                     [n](const ToolbarButtonSpec& t) { return t.Index == n; });
         if (b == std::end(toolbarButtons)) {
             images->Add(QIcon());
             QAction* sep = tlb_->addSeparator();
@@ -386,7 +386,7 @@ void FrmBrindel::mnuFileNewNew_Click(int index) {
     data_.App.ConfigFileName = MakeVozFileName(data_.Inst.CentralModel);
     fileDialogName_ = QString::fromStdString(data_.App.ConfigFileName);
     DrawScreenInfo();
-    if (outl_->isVisible()) DrawOutputs();
+    if (!outl_->isHidden()) DrawOutputs();
     QApplication::restoreOverrideCursor();
 }
 
@@ -419,7 +419,7 @@ void FrmBrindel::mnuFileOpen_Click() {
             ApplyWindowLanguage();
         }
     }
-    if (outl_->isVisible()) DrawOutputs();
+    if (!outl_->isHidden()) DrawOutputs();
     DrawScreenInfo();
     QApplication::restoreOverrideCursor();
 }
@@ -552,7 +552,7 @@ void FrmBrindel::MnuCommunicationTransmit_Click() {
     if (outcome.Received) {
         // The received installation replaced the open one and is not in any file yet.
         SetInstallationModified(true);
-        if (outl_->isVisible()) DrawOutputs();
+        if (!outl_->isHidden()) DrawOutputs();
         DrawScreenInfo();
     }
     conn_->start();
@@ -567,9 +567,9 @@ void FrmBrindel::MnuOptionsOptions_Click() {
 
 void FrmBrindel::View_Click() {
     if (building_) return;
-    if (outl_->isVisible()) outl_->hide();
+    if (!outl_->isHidden()) outl_->hide();
     else DrawOutputs();
-    const bool shown = outl_->isVisible();
+    const bool shown = !outl_->isHidden();
     view_->setChecked(shown);
     ToolbarButton(14)->setChecked(shown);
 }
