@@ -1,0 +1,18 @@
+#pragma once
+// The model operations a load runs on its working copy: the reset and the selection of the file's model.
+
+#include <string>
+
+#include "model/Installation.h"
+
+namespace zeb {
+
+// ResetInstallation on the working copy.
+void ResetForLoad(Installation& inst, const AppStateRec& app);
+// SetModel(model): capacities, built-in elements, clearing beyond the capacities, purge of unused zones.
+void ApplyModel(Installation& inst, std::uint8_t model);
+
+// The display name of element number of kind (ElementText without number or columns), in UTF-8.
+std::string TargetDisplayName(const Installation& inst, int kind, int number);
+
+}  // namespace zeb

@@ -1,0 +1,33 @@
+// voztool dump FILE: loads a configuration file and prints the installation as JSON.
+#include <cstdio>
+
+#include "configfile/ConfigFile.h"
+#include "tests/tools/voztool/InstallationJson.h"
+#include "tests/tools/voztool/Voztool.h"
+
+namespace voztool {
+
+namespace {
+
+int RunDump(const Args& args) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: voztool dump FILE\n");
+        return 2;
+    }
+    zeb::Installation inst;
+    zeb::AppStateRec app;
+    app.ProgramName = "BRINDEL";
+    app.ConfigFileName = args[0];
+    if (zeb::LoadInstallationFile(inst, app) != zeb::LoadStatus::Loaded) {
+        std::fprintf(stderr, "voztool: %s was not loaded\n", args[0].c_str());
+        return 1;
+    }
+    const std::string json = InstallationJson(inst, app);
+    return std::fwrite(json.data(), 1, json.size(), stdout) == json.size() && std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+VOZTOOL_COMMAND(dump, "dump FILE", RunDump);
+
+}  // namespace voztool

@@ -1,0 +1,40 @@
+// voztool resave IN OUT: loads a configuration file of any supported version and saves it in the
+// current format. Nothing is written when the load fails.
+#include <cstdio>
+
+#include "configfile/ConfigFile.h"
+#include "tests/tools/voztool/Voztool.h"
+
+namespace voztool {
+
+namespace {
+
+int RunResave(const Args& args) {
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: voztool resave IN OUT\n");
+        return 2;
+    }
+    zeb::Installation inst;
+    zeb::AppStateRec app;
+    app.ProgramName = "BRINDEL";
+    app.ConfigFileName = args[0];
+    if (zeb::LoadInstallationFile(inst, app) != zeb::LoadStatus::Loaded) {
+        std::fprintf(stderr, "voztool: %s was not loaded\n", args[0].c_str());
+        return 1;
+    }
+    // Resaving is the conversion the user asked for: the conversion question is answered OK here.
+    app.FileVersion = zeb::CurrentFileVersion;
+    app.ConfigFileName = args[1];
+    const zeb::SaveResult r = zeb::SaveInstallationFile(inst, app);
+    if (r.Status != zeb::SaveStatus::Saved) {
+        std::fprintf(stderr, "voztool: %s was not saved: %s\n", args[1].c_str(), r.ErrorText.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+VOZTOOL_COMMAND(resave, "resave IN OUT", RunResave);
+
+}  // namespace voztool
