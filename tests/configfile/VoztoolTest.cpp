@@ -6,6 +6,7 @@
 #include <string>
 
 #include "configfile/ConfigFile.h"
+#include "model/NameTables.h"
 #include "model/Prompter.h"
 #include "tests/support/ConfigFixtures.h"
 #include "tests/support/OldFormatWriter.h"
@@ -84,6 +85,7 @@ TEST(Voztool, ResaveWritesTheCurrentFormatAndNothingOnFailure) {
 
 // An old file resaved in the current format loads again to the same installation.
 TEST(Voztool, ResaveConvertsAnOldFile) {
+    ApplyLanguage(TableMode{});  // as the tool does: names of converted modules come from the name tables
     ScratchFolder folder("voztool");
     const std::string in = folder.Path("old.voz"), out = folder.Path("new.voz"), err = folder.Path("err");
     for (int version : {10, 24, 40, 60}) {
