@@ -4,6 +4,7 @@
 // The builders and parsers fill and read it; the transfer protocol moves only the transmit and receive areas.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
