@@ -321,7 +321,7 @@ private slots:
         rig.Unit([&] { rig.unit.Config.Silent = true; });
         noting.calls.clear();
         const std::int64_t k = keepAliveAt + LivePollIdleMs;
-        runUntil(k + 3 * LivePollIdleMs + LivePollProbeMs);
+        runUntil(k + 22000);
         QVERIFY((noting.calls == std::vector<Call>{{k + 5000, "q15:1"}, {k + 15000, "open"}, {k + 15000, "q1:1"},
                                                     {k + 22000, "open"}, {k + 22000, "q1:1"}}));
         QVERIFY(!timer.AnimationVisible());
