@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "model/Strings.h"
+#include "model/Utilities.h"
 
 namespace zeb {
 
@@ -103,28 +104,6 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
     return true;
 }
 
-// The numeric part of a typed text: digits and minus signs, a comma or point becoming a point, at most one
-// separator and one minus sign; leading rubbish is skipped, the first rubbish after the number ends it.
-std::string NumericPartOf(const std::string& text) {
-    const std::string s = RightTrim(text);
-    int separators = 0;
-    int minuses = 0;
-    std::string result;
-    for (char c : s) {
-        if (c == ',' || c == '.') ++separators;
-        if (c == '-') ++minuses;
-        const bool countersOk = separators < 2 && minuses < 2;
-        if (((c >= '0' && c <= '9') || c == '-') && countersOk) {
-            result += c;
-        } else if ((c == ',' || c == '.') && countersOk) {
-            result += '.';
-        } else if (!result.empty()) {
-            break;
-        }
-    }
-    return result;
-}
-
 // The number a text begins with: an optional minus, digits, an optional point and digits. Nothing when the
 // text does not begin with a number.
 std::optional<double> LeadingNumber(const std::string& s) {
@@ -156,7 +135,7 @@ std::optional<double> LeadingNumber(const std::string& s) {
     return negative ? -value : value;
 }
 
-double TypedNumber(const std::string& text) { return LeadingNumber(NumericPartOf(text)).value_or(0.0); }
+double TypedNumber(const std::string& text) { return LeadingNumber(NumericPart(text)).value_or(0.0); }
 
 // The words of the active language: On, Up -> "100", Off, Down -> "0", Uncoupled -> "105".
 std::string ReplaceWords(const std::string& text) {
@@ -253,9 +232,10 @@ std::optional<TypedValue> TypedToRaw(ValueKind kind, int subtype, const std::str
             return byteOf(d * 2);
         case ValueKindQuarterHours: {
             double v = d * 4;
-            const std::size_t u = text.find('u');
-            if (u != std::string::npos && u + 1 < RightTrim(text).size()) {
-                const auto minutes = LeadingNumber(NumericPartOf(Trim(text.substr(u + 1))));
+            // The hour mark: what follows it (trailing blanks aside) are minutes.
+            const int u = CharPos("u", text);
+            if (u > 0 && static_cast<std::size_t>(u) < RightTrim(text).size()) {
+                const auto minutes = LeadingNumber(NumericPart(Trim(text.substr(static_cast<std::size_t>(u)))));
                 if (!minutes) return std::nullopt;
                 v += *minutes / 15;
             }

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+#include "model/Kinds.h"
+
 namespace zeb {
 
 // Value kind codes.
@@ -34,13 +36,13 @@ inline constexpr ValueKind ValueKindCount = 10;        // plain number
 inline constexpr ValueKind ValueKindTime40ms = 11;     // 40 ms
 
 // Subtypes of kind 3 (the element kind of the target) that change how a level is typed and shown.
-inline constexpr int LevelOfRelay = 1;
-inline constexpr int LevelOfDimmer = 2;
-inline constexpr int LevelOfMotorFunction = 6;
-inline constexpr int LevelOfAudioButton = 44;
-inline constexpr int LevelOfBuzzer = 51;
-inline constexpr int LevelOfKeySimulation = 52;
-inline constexpr int LevelOfMotorUpDown = 55;
+inline constexpr int LevelOfRelay = ElementKind::Relay;
+inline constexpr int LevelOfDimmer = ElementKind::Dimmer;
+inline constexpr int LevelOfMotorFunction = ElementKind::Motor;
+inline constexpr int LevelOfAudioButton = 44;  // an audio command key
+inline constexpr int LevelOfBuzzer = ElementKind::KeyBuzzer;
+inline constexpr int LevelOfKeySimulation = ElementKind::KeySimulation;
+inline constexpr int LevelOfMotorUpDown = ElementKind::MotorUpDown;
 
 // Texts of the words a box shows and accepts.
 inline constexpr int TextUncoupled = 401;

@@ -281,6 +281,23 @@ TEST_F(ValueKinds, WordsOfTheActiveLanguageAreTypedInEveryKind) {
     });
 }
 
+TEST_F(ValueKinds, WordsFollowTheLanguageAndIgnoreCaseOfAccentedLetters) {
+    struct LanguageCase { int offset; EntryCase entry; };
+    const LanguageCase cases[] = {
+        {20000, {"fr off", 3, 1, "ARR\xC3\x8AT", 255, 0, 100, 0, "Arr\xC3\xAAt", false}},
+        {20000, {"fr uncoupled", 3, 2, "D\xC3\x89" "coupl\xC3\x89", 0, 0, 105, 3, "D\xC3\xA9" "coupl\xC3\xA9", false}},
+        {20000, {"fr on", 3, 11, "marche", 0, 0, 100, 255, "Marche", false}},
+        {20000, {"fr english word is no word", 3, 1, "On", 255, 0, 100, 0, "Arr\xC3\xAAt", false}},
+        {50000, {"it down", 3, 55, "GI\xC3\x99", 255, 0, 100, 0, "Gi\xC3\xB9", false}},
+        {30000, {"de on", 9, 0, "ein", 0, 0, 100, 100, "100 %", false}},
+    };
+    for (const auto& c : cases) {
+        SetLanguageOffset(c.offset);
+        CheckEntries({c.entry});
+    }
+    SetLanguageOffset(0);
+}
+
 TEST_F(ValueKinds, DisplaysUseTheChosenDecimalSeparatorAndReadBoth) {
     SetDecimalSeparator(",");
     CheckEntries({
