@@ -12,7 +12,7 @@
 namespace zeb::sim {
 
 struct SimModemConfig {
-    int ReplyDelayMs = 20;
+    int ReplyDelayMs = 0;
     bool Echo = false;            // echo each command line before the reply
     int FailAtCommand = -1;       // this command (0-based, non-empty lines) is answered "ERROR"
     int SilentAtCommand = -1;     // this command gets no reply at all

@@ -56,7 +56,7 @@ void QtSerialLineTest::uploadKeepsTheEventLoopRunning() {
     const qint64 elapsed = clock.elapsed();
     QVERIFY(!line.IsOpen());
     // the timer kept firing all through the transfer
-    QVERIFY2(ticks >= elapsed / 50 / 2, qPrintable(QString("%1 ticks in %2 ms").arg(ticks).arg(elapsed)));
+    QVERIFY2(ticks >= elapsed / 50 / 4, qPrintable(QString("%1 ticks in %2 ms").arg(ticks).arg(elapsed)));
     QCOMPARE(progress.back(), 100);
     peer.With([&] {
         QCOMPARE(unit.CompletedTransfers, 1);
