@@ -320,6 +320,29 @@ TEST(TransferDrivers, DownloadFillsTheReceiveAreas) {
     EXPECT_FALSE(rig.line.IsOpen());
 }
 
+TEST(TransferDrivers, ReceiveProgressMovesWithinEachBlocksShare) {
+    Rig rig;
+    for (int t = 0; t <= 20; ++t) rig.unit.Blocks[static_cast<size_t>(t)].assign(40, 0x21);
+    CommStore store;
+    ASSERT_EQ(rig.link.ReceiveInstallation(store), 0);
+    // 0..4 connecting, 5 connected; block 0 climbs a quarter per byte below its cap 9 (1/21 of 94, above
+    // 5), then shows the cap; block 1 ends at 14, block 20 at 99; 100 after the end byte.
+    std::vector<int> shown = rig.progress;  // as the bar shows them: repeats make no difference
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    const std::vector<int> head(shown.begin(), shown.begin() + 16);
+    EXPECT_EQ(head, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_NE(std::find(rig.progress.begin(), rig.progress.end(), 9), rig.progress.end());
+    EXPECT_TRUE(std::is_sorted(rig.progress.begin() + 5, rig.progress.end()));
+    EXPECT_EQ(rig.progress[rig.progress.size() - 2], 99);
+    EXPECT_EQ(rig.progress.back(), 100);
+
+    // One block alone: from 5 up a quarter per byte, 100 at the end.
+    rig.progress.clear();
+    ASSERT_EQ(rig.link.ReceiveInstallation(store, ClockBlock), 0);
+    const std::vector<int> single(rig.progress.begin() + 5, rig.progress.end());
+    EXPECT_EQ(single, (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 100}));
+}
+
 TEST(TransferDrivers, SingleBlockExchange) {
     Rig rig;
     CommStore store = SmallStore();
