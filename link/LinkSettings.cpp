@@ -75,9 +75,9 @@ std::string PortDevice(int portNumber, const IniFile& ini) {
     return "/dev/ttyS" + std::to_string(portNumber - 1);
 }
 
-std::string ResolvePortDevice(const std::string& spec, const IniFile& ini) {
-    if (!spec.empty() && spec.front() == '/') return spec;
-    std::string digits = spec;
+std::string ResolvePortDevice(const std::string& portText, const IniFile& ini) {
+    if (!portText.empty() && portText.front() == '/') return portText;
+    std::string digits = portText;
     if (digits.size() > 3 && (digits.compare(0, 3, "COM") == 0 || digits.compare(0, 3, "com") == 0))
         digits = digits.substr(3);
     if (digits.empty() || digits.size() > 3) return {};

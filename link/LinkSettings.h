@@ -39,8 +39,8 @@ void StoreLinkSettings(IniFile& ini, const LinkSettings& settings);
 // The device of port number n (1..): section "Ports" key "COM<n>", else /dev/ttyS<n-1>.
 std::string PortDevice(int portNumber, const IniFile& ini);
 // A port given by the user: a path ("/dev/pts/3") stands for itself; "3" or "COM3" is port number 3.
-// Empty when spec is neither.
-std::string ResolvePortDevice(const std::string& spec, const IniFile& ini);
+// Empty when portText is neither.
+std::string ResolvePortDevice(const std::string& portText, const IniFile& ini);
 
 // The model code the central unit of model m (0..4) reports; 0x55 for an unknown model.
 uint8_t ModelCode(int centralModel);

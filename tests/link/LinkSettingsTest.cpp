@@ -57,14 +57,14 @@ TEST(LinkSettings, PortDevices) {
     IniFile ini;
     ini.Parse("[Ports]\nCOM3=/dev/ttyUSB0\n");
     struct Case {
-        const char* spec;
+        const char* portText;
         const char* device;
     };
     const Case cases[] = {
         {"1", "/dev/ttyS0"}, {"2", "/dev/ttyS1"}, {"3", "/dev/ttyUSB0"}, {"COM3", "/dev/ttyUSB0"},
         {"COM8", "/dev/ttyS7"}, {"/dev/pts/4", "/dev/pts/4"}, {"0", ""}, {"x", ""}, {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(ResolvePortDevice(c.spec, ini), c.device) << c.spec;
+    for (const Case& c : cases) EXPECT_EQ(ResolvePortDevice(c.portText, ini), c.device) << c.portText;
     EXPECT_EQ(PortDevice(2, ini), "/dev/ttyS1");
 }
 
