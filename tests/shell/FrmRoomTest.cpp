@@ -1,0 +1,236 @@
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+#include "DialogTestSupport.h"
+#include "configfile/ConfigFile.h"
+#include "model/Kinds.h"
+#include "model/MessageBoxes.h"
+#include "model/NameTables.h"
+#include "model/Prompter.h"
+#include "model/ui/EditorDispatch.h"
+#include "shell/FrmRoom.h"
+#include "texts/ElementCreation.h"
+
+using namespace zeb;
+using namespace zeb::test;
+
+namespace {
+
+// Audio zones 0 and 3 and sensors 0 and 2 in use, each the function of a key (so that a model change
+// or a reload keeps them).
+void AddZones(Harness& h) {
+    Installation& inst = *h.Inst;
+    inst.AudioZones[0].Name = "Living";
+    inst.AudioZones[3].Name = "Kitchen";
+    inst.Sensors[0].Name = "Hall";
+    inst.Sensors[2].Name = "Attic";
+    auto& keys = inst.Interfaces[1].Buttons;
+    keys[0].ShortKind = ElementKind::AudioZone;
+    keys[0].ShortNumber = 1;
+    keys[1].ShortKind = ElementKind::AudioZone;
+    keys[1].ShortNumber = 4;
+    keys[2].ShortKind = ElementKind::Sensor;
+    keys[2].ShortNumber = 1;
+    keys[3].ShortKind = ElementKind::Sensor;
+    keys[3].ShortNumber = 3;
+}
+
+void Open(FrmRoom& dialog, int index, QVariant action = 3) {
+    dialog.setProperty("NewLd", index);
+    dialog.setProperty("NewFnc", 101);
+    dialog.setProperty("Action", action);
+    dialog.show();
+}
+
+int Select(QComboBox* box, int key) {
+    box->setCurrentIndex(box->findData(key));
+    return box->currentIndex();
+}
+
+}  // namespace
+
+class FrmRoomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ApplyLanguage(TableMode{}); }
+    void init() {
+        ClearElementEditors();
+        SetEditAccepted(false);
+    }
+
+    void ControlsAndLists() {
+        Harness h;
+        AddZones(h);
+        h.Inst->Rooms[1].AudioZone = 4;
+        h.Inst->Rooms[1].SensorZones = {3, 0, 1, 0, 0, 9};
+        FrmRoom dialog(h.Ctx);
+        Open(dialog, 1);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Define Room (for PALVEX)"));
+        QCOMPARE(dialog.findChild<QGroupBox*>("FraData")->title(), QStringLiteral("Data"));
+        QCOMPARE(dialog.findChild<QLabel*>("LblAudio")->text(), QStringLiteral("Audio zone:"));
+        QCOMPARE(dialog.NameBox()->text(), QString::fromStdString(h.Inst->Rooms[1].Name.TrimmedString()));
+        QCOMPARE(dialog.NameBox()->maxLength(), 20);
+        // "None" and the used zones, with their keys.
+        QComboBox* audio = dialog.AudioList();
+        QCOMPARE(audio->count(), 3);
+        QCOMPARE(audio->itemText(0), QString::fromStdString(GetText(207)));
+        QCOMPARE(audio->itemData(0).toInt(), -1);
+        QCOMPARE(audio->itemData(2).toInt(), ElementKey(31, 3));
+        QCOMPARE(audio->currentIndex(), 2);
+        QCOMPARE(dialog.SensorList(0)->currentData().toInt(), ElementKey(20, 2));
+        QCOMPARE(dialog.SensorList(1)->currentIndex(), 0);
+        QCOMPARE(dialog.SensorList(2)->currentData().toInt(), ElementKey(20, 0));
+        QVERIFY(dialog.findChild<QComboBox*>("CboSens_4"));
+    }
+
+    // OK stores item data + 1 (None gives 0), the name padded to 25, the whole room; entry 5 is kept.
+    void OkStoresTheRoom() {
+        Harness h;
+        AddZones(h);
+        h.Inst->Rooms[2].AudioZone = 1;
+        h.Inst->Rooms[2].SensorZones = {1, 3, 0, 0, 3, 7};
+        FrmRoom dialog(h.Ctx);
+        Open(dialog, 2);
+        dialog.NameBox()->setText(QStringLiteral(" Kitchen & dining"));
+        QVERIFY(Select(dialog.AudioList(), ElementKey(31, 3)) > 0);
+        QVERIFY(Select(dialog.SensorList(0), ElementKey(20, 0)) > 0);
+        QCOMPARE(Select(dialog.SensorList(1), -1), 0);
+        QVERIFY(Select(dialog.SensorList(3), ElementKey(20, 2)) > 0);
+        dialog.findChild<QPushButton*>("cmdOk")->click();
+        const RoomRec& room = h.Inst->Rooms[2];
+        QCOMPARE(std::string(room.Name.Raw()), std::string(" Kitchen & dining        "));
+        QCOMPARE(int(room.AudioZone), 4);
+        QCOMPARE(std::vector<int>(room.SensorZones.begin(), room.SensorZones.end()),
+                 (std::vector<int>{1, 0, 0, 3, 3, 7}));
+        QVERIFY(EditAccepted());
+        QCOMPARE(h.Modified, 1);
+        QVERIFY(!h.CentralUpToDate);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // A zone that is gone (or beyond the model) shows no selection and is stored as none; a room without
+    // zones opens with "None".
+    void ZonesWithoutItems() {
+        struct Row {
+            int stored;
+            int selected;  // index in the list, -1 none
+        };
+        for (const Row& row : {Row{0, 0}, Row{2, -1}, Row{40, -1}, Row{4, 2}}) {
+            Harness h;
+        AddZones(h);
+            h.Inst->Rooms[0].AudioZone = static_cast<Byte>(row.stored);
+            FrmRoom dialog(h.Ctx);
+            Open(dialog, 0);
+            QCOMPARE(dialog.AudioList()->currentIndex(), row.selected);
+            dialog.findChild<QPushButton*>("cmdOk")->click();
+            QCOMPARE(int(h.Inst->Rooms[0].AudioZone), row.selected < 0 ? 0 : row.stored);
+        }
+    }
+
+    void BlankNameIsRefused() {
+        Harness h;
+        AddZones(h);
+        const RoomRec before = h.Inst->Rooms[0];
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        FrmRoom dialog(h.Ctx);
+        Open(dialog, 0);
+        dialog.NameBox()->setText(QStringLiteral("   "));
+        Select(dialog.AudioList(), ElementKey(31, 0));
+        dialog.findChild<QPushButton*>("cmdOk")->click();
+        QCOMPARE(prompter.Boxes.size(), std::size_t(1));
+        QCOMPARE(prompter.Boxes[0].Text, MsgEnterNameRequest().Text);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(h.Inst->Rooms[0].Name, before.Name);
+        QCOMPARE(int(h.Inst->Rooms[0].AudioZone), int(before.AudioZone));
+        QCOMPARE(h.Modified, 0);
+    }
+
+    // Through the editor dispatch: Cancel after New removes the room, Cancel after Edit changes nothing.
+    void CancelByAction() {
+        Harness h;
+        AddZones(h);
+        RegisterShellEditors(h.Ctx);
+        QVERIFY(!ElementExists(*h.Inst, 101, 5));
+
+        std::string name = "Study";
+        QString shown;
+        OnModal([&shown](QDialog& d) {
+            QCOMPARE(d.objectName(), QStringLiteral("FrmRoom"));
+            shown = d.findChild<QLineEdit*>("txtFunction")->text();
+            d.findChild<QPushButton*>("cmdCancel")->click();
+        });
+        QCOMPARE(NewElement(*h.Inst, 101, name, nullptr), -1);
+        QCOMPARE(shown, QStringLiteral("Study"));
+        QVERIFY(h.Inst->Rooms[5].Name.IsBlank());
+
+        h.Inst->Rooms[1].AudioZone = 1;
+        const RoomRec before = h.Inst->Rooms[1];
+        OnModal([](QDialog& d) {
+            d.findChild<QLineEdit*>("txtFunction")->setText(QStringLiteral("Other"));
+            auto* audio = d.findChild<QComboBox*>("CboAudio");
+            audio->setCurrentIndex(0);
+            d.findChild<QPushButton*>("cmdCancel")->click();
+        });
+        QVERIFY(EditElement(*h.Inst, 101, 1, nullptr));
+        QCOMPARE(h.Inst->Rooms[1].Name, before.Name);
+        QCOMPARE(int(h.Inst->Rooms[1].AudioZone), 1);
+
+        OnModal([](QDialog& d) { d.findChild<QPushButton*>("cmdOk")->click(); });
+        std::string empty;
+        QCOMPARE(NewElement(*h.Inst, 101, empty, nullptr), 5);
+        QVERIFY(!h.Inst->Rooms[5].Name.IsBlank());
+    }
+
+    // An index outside the rooms edits nothing.
+    void IndexOutsideTheRooms() {
+        Harness h;
+        AddZones(h);
+        const auto before = EncodeInstallationFile(*h.Inst);
+        for (int index : {15, -1}) {
+            FrmRoom dialog(h.Ctx);
+            Open(dialog, index, 1);
+            QVERIFY(dialog.NameBox()->text().isEmpty());
+            dialog.NameBox()->setText(QStringLiteral("Ghost"));
+            dialog.findChild<QPushButton*>("cmdOk")->click();
+            FrmRoom cancelled(h.Ctx);
+            Open(cancelled, index, 1);
+            cancelled.findChild<QPushButton*>("cmdCancel")->click();
+        }
+        QVERIFY(EncodeInstallationFile(*h.Inst) == before);
+    }
+
+    void SavedFileShowsTheSameRoom() {
+        Harness h;
+        AddZones(h);
+        {
+            FrmRoom dialog(h.Ctx);
+            Open(dialog, 3);
+            dialog.NameBox()->setText(QStringLiteral("Bedroom"));
+            Select(dialog.AudioList(), ElementKey(31, 3));
+            Select(dialog.SensorList(4), ElementKey(20, 2));
+            dialog.findChild<QPushButton*>("cmdOk")->click();
+        }
+        Installation loaded;
+        AppStateRec app;
+        QCOMPARE(LoadInstallationBytes(EncodeInstallationFile(*h.Inst), loaded, app), LoadStatus::Loaded);
+        ShellDialogContext ctx = h.Ctx;
+        ctx.Inst = &loaded;
+        FrmRoom dialog(ctx);
+        Open(dialog, 3);
+        QCOMPARE(dialog.NameBox()->text(), QStringLiteral("Bedroom"));
+        QCOMPARE(dialog.AudioList()->currentData().toInt(), ElementKey(31, 3));
+        QCOMPARE(dialog.SensorList(4)->currentData().toInt(), ElementKey(20, 2));
+    }
+};
+
+QTEST_MAIN(FrmRoomTest)
+#include "FrmRoomTest.moc"
