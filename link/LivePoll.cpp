@@ -1,33 +1,18 @@
 #include "link/LivePoll.h"
 
 #include "model/Installation.h"
-#include "model/ValueKinds.h"
 
 namespace zeb {
 
-std::int16_t LiveStateTable::Get(int kind, int number) const {
-    if (kind < 1 || kind > Kinds || number < 0 || number >= Numbers) return 0;
-    return Entries[static_cast<std::size_t>((kind - 1) * Numbers + number)];
-}
-
-bool RecordLiveState(LiveStateTable& table, LivePollState& poll, const LiveEvent& event) {
-    int kind = 0;
-    int value = 0;
+bool CountsAsLiveReply(const LiveEvent& event) {
     switch (event.Kind) {
-        case LiveEventKind::Relay: kind = 1; value = event.State; break;
-        case LiveEventKind::Dimmer: kind = 2; value = PercentToDimLevel(event.State); break;
-        case LiveEventKind::Proces: kind = 3; value = event.State != 0 ? 255 : 0; break;
-        case LiveEventKind::Flag: kind = 15; value = event.State != 0 ? 255 : 0; break;
-        case LiveEventKind::Condition: kind = 60; value = event.State != 0 ? 255 : 0; break;
+        case LiveEventKind::Relay:
+        case LiveEventKind::Dimmer:
+        case LiveEventKind::Flag:
+        case LiveEventKind::Proces:
+        case LiveEventKind::Condition: return true;
         default: return false;
     }
-    poll.LiveReplySeen = true;
-    // Numbers come from one byte of the reply, so they always fall inside the row.
-    if (event.Number >= 0 && event.Number < LiveStateTable::Numbers) {
-        table.Entries[static_cast<std::size_t>((kind - 1) * LiveStateTable::Numbers + event.Number)] =
-            static_cast<std::int16_t>(value);
-    }
-    return true;
 }
 
 LivePollSettings LivePollSettingsOf(const Installation& inst, const AppStateRec& app) {
@@ -43,11 +28,16 @@ LivePollSettings LivePollSettingsOf(const Installation& inst, const AppStateRec&
 
 void PollLiveStates(LivePollState& state, const LivePollSettings& settings, LivePollLink& link,
                     LivePollHost& host) {
+    PollLiveStates(state, state.LiveReplySeen, settings, link, host);
+}
+
+void PollLiveStates(LivePollState& state, bool& liveReplySeen, const LivePollSettings& settings,
+                    LivePollLink& link, LivePollHost& host) {
     if (!host.TimerEnabled()) return;
-    if (!host.AnimationVisible() && state.LiveReplySeen) host.ShowAnimation();
+    if (!host.AnimationVisible() && liveReplySeen) host.ShowAnimation();
 
     if (state.LivePollMode < 1) {
-        state.LiveReplySeen = false;
+        liveReplySeen = false;
         host.HideAnimation();
         state.LivePollMode = LivePollRelays;
         if (link.InitComm(settings.Port, settings.BaudRate) == LiveSent) {
@@ -58,7 +48,7 @@ void PollLiveStates(LivePollState& state, const LivePollSettings& settings, Live
         return;
     }
 
-    if (!state.LiveReplySeen) {
+    if (!liveReplySeen) {
         host.SetTimerInterval(LivePollIdleMs);
         state.LivePollMode = LivePollReconnect;
         return;
@@ -92,7 +82,7 @@ void PollLiveStates(LivePollState& state, const LivePollSettings& settings, Live
         else link.GetFunctionState(15, index++);
     }
     if (mode == LivePollKeepAlive) {
-        state.LiveReplySeen = false;
+        liveReplySeen = false;
         host.SetTimerInterval(LivePollIdleMs);
         link.GetFunctionState(15, LivePollKeepAliveFlag);
     }

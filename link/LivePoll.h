@@ -5,9 +5,8 @@
 //
 // The step runs against two small interfaces: the live link's opening and queries, and the main window's
 // poll timer and connection animation. The states themselves arrive as events of the link, which the main
-// window stores in the live-state table (RecordLiveState) and which set LiveReplySeen.
+// window stores in its live-state table and which set LiveReplySeen (CountsAsLiveReply).
 
-#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -18,30 +17,17 @@ namespace zeb {
 struct Installation;
 struct AppStateRec;
 
-// ---- Live-state table ------------------------------------------------------------------------------------
-
-// 70 rows (element kinds 1..70) of 256 Integers (numbers 0..255); element (kind, number) is entry
-// (kind - 1) * 256 + number. Zero at start.
-struct LiveStateTable {
-    static constexpr int Kinds = 70;
-    static constexpr int Numbers = 256;
-    std::array<std::int16_t, Kinds * Numbers> Entries{};
-
-    // 0 for a kind or number outside the table.
-    std::int16_t Get(int kind, int number) const;
-};
-
-// What the poll and the main window share.
+// What the poll keeps from step to step.
 struct LivePollState {
     std::int16_t LivePollMode = 0;   // what the next step does (LivePollMode* values)
     std::int16_t LivePollIndex = 0;  // the next number to query in the current mode
     bool LiveReplySeen = false;      // a state event arrived since the poll last cleared it
 };
 
-// Stores a state event as the main window's handlers do and sets LiveReplySeen: Relay as received,
-// Dimmer as the level byte of the percentage, Proces, Flag and Condition as 255 or 0. Other events change
-// nothing and give false.
-bool RecordLiveState(LiveStateTable& table, LivePollState& poll, const LiveEvent& event);
+// Whether an event of the live link counts as an answer of the unit: the Relay, Dimmer, Flag, Proces and
+// Condition state events, which the main window stores in the live-state table and which set
+// LiveReplySeen. Acknowledgements, error replies and the other events do not count.
+bool CountsAsLiveReply(const LiveEvent& event);
 
 // ---- The poll step ---------------------------------------------------------------------------------------
 
@@ -95,6 +81,10 @@ LivePollSettings LivePollSettingsOf(const Installation& inst, const AppStateRec&
 // One step of the poll.
 void PollLiveStates(LivePollState& state, const LivePollSettings& settings, LivePollLink& link,
                     LivePollHost& host);
+// The same with the reply flag kept elsewhere (where the event handlers set it); state.LiveReplySeen is
+// then not used.
+void PollLiveStates(LivePollState& state, bool& liveReplySeen, const LivePollSettings& settings,
+                    LivePollLink& link, LivePollHost& host);
 
 // ---- A poll timer on an injectable clock -----------------------------------------------------------------
 
