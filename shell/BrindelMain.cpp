@@ -12,6 +12,7 @@
 #include "shell/FrmTaal.h"
 #include "shell/IniSettings.h"
 #include "shell/ProgramData.h"
+#include "shell/ShellDialogs.h"
 
 namespace zeb {
 
@@ -71,6 +72,7 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
 void RegisterProgramWindows() {
     // The transfer dialog, the options dialog, the list window, the print dialog, the editor dispatch and
     // the live link register here as they become part of the program.
+    RegisterShellDialogs();
 }
 
 }  // namespace zeb
