@@ -1,8 +1,13 @@
 // The live-link control and the live-state poll against the simulated central unit over a pseudo-terminal.
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdlib>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -172,6 +177,39 @@ private slots:
         QCOMPARE(rig.link.EndComm(), 0);
         QCOMPARE(rig.link.SetRelay(5, 1), -1);
         QCOMPARE(rig.link.EndComm(), 0);
+    }
+
+    // Port numbers reach their device through the settings file's section "Ports", else /dev/ttyS<n-1>.
+    void PortNumbersMapThroughTheSettingsFile() {
+        sim::SimLive unit;
+        sim::PtyPeer peer{unit};
+        QVERIFY(peer.Start());
+        QTemporaryDir dir;
+        const std::string ini = dir.filePath("Brindel.ini").toStdString();
+        std::ofstream(ini) << "[Ports]\nCOM3=" << peer.SlavePath() << "\n";
+        const char* old = std::getenv("ZEB_INI");
+        const std::string saved = old ? old : "";
+        ::setenv("ZEB_INI", ini.c_str(), 1);
+        LiveLink link;
+        QCOMPARE(link.InitComm(3, 19200), 0);
+        QCOMPARE(link.Device(), QString::fromStdString(peer.SlavePath()));
+        QCOMPARE(link.SetRelay(5, 1), 0);
+        QVERIFY(QTest::qWaitFor([&] { return peer.With([&] { return unit.Frames.size(); }) == 1; }, 2000));
+        // An unmapped number stands for /dev/ttyS<n-1>; 0 and below are refused.
+        link.InitComm(12, 19200);
+        QCOMPARE(link.Device(), QString("/dev/ttyS11"));
+        QCOMPARE(link.InitComm(-1, 19200), -2);
+        link.EndComm();
+        if (old) ::setenv("ZEB_INI", saved.c_str(), 1);
+        else ::unsetenv("ZEB_INI");
+    }
+
+    void VersionText() {
+        QCoreApplication::setApplicationVersion("2.6.103");
+        LiveLink link;
+        QCOMPARE(link.GetVersion(), QString("qt_LiveLinkTest version 2.6.103"));
+        QCoreApplication::setApplicationVersion("3");
+        QCOMPARE(link.GetVersion(), QString("qt_LiveLinkTest version 3.0.0"));
     }
 
     void RepliesBecomeSignalsInArrivalOrder() {
