@@ -8,12 +8,9 @@
 #include "model/NameTables.h"
 #include "model/ui/ApplyLanguage.h"
 #include "model/ui/EditorDispatch.h"
-#include "shell/FrmBrindel.h"
 #include "shell/FrmName.h"
 #include "shell/FrmOptions.h"
 #include "shell/FrmRoom.h"
-#include "shell/ProgramData.h"
-#include "shell/ShellHooks.h"
 
 namespace zeb {
 
@@ -59,50 +56,6 @@ bool ShowOptionsDialog(const ShellDialogContext& ctx, QWidget* parent) {
     if (ctx.WriteSettings) ctx.WriteSettings();
     ApplyLanguageToOpenWindows();
     return accepted;
-}
-
-namespace {
-
-FrmBrindel* OpenMainWindow(QWidget* near) {
-    for (QWidget* w = near; w; w = w->parentWidget())
-        if (auto* main = qobject_cast<FrmBrindel*>(w)) return main;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<FrmBrindel*>(w)) return main;
-    return nullptr;
-}
-
-}  // namespace
-
-ShellDialogContext MainWindowDialogContext(FrmBrindel* main) {
-    ProgramData& data = main ? main->Data() : Program();
-    ShellDialogContext ctx;
-    ctx.Inst = &data.Inst;
-    ctx.App = &data.App;
-    ctx.CentralUpToDate = &data.CentralUpToDate;
-    if (!main) return ctx;
-    ctx.MarkModified = [main] { main->SetInstallationModified(true); };
-    ctx.DrawScreenInfo = [main] { main->DrawScreenInfo(); };
-    ctx.VoorbladLayout = [main] { main->VoorbladLayout(); };
-    ctx.FileName = [main] { return main->FileDialogName().toStdString(); };
-    ctx.SetFileName = [main](const std::string& name) { main->SetFileDialogName(QString::fromStdString(name)); };
-    // The main window writes the settings file itself after the dialog.
-    return ctx;
-}
-
-void RegisterShellDialogs() {
-    Hooks().ShowOptionsDialog = [](QWidget* parent) {
-        ShowOptionsDialog(MainWindowDialogContext(OpenMainWindow(parent)), parent);
-    };
-    RegisterElementEditor(QStringLiteral("FrmName"), [](Installation& inst, QWidget* parent) -> QDialog* {
-        ShellDialogContext c = MainWindowDialogContext(OpenMainWindow(parent));
-        c.Inst = &inst;
-        return new FrmName(c, parent);
-    });
-    RegisterElementEditor(QStringLiteral("FrmRoom"), [](Installation& inst, QWidget* parent) -> QDialog* {
-        ShellDialogContext c = MainWindowDialogContext(OpenMainWindow(parent));
-        c.Inst = &inst;
-        return new FrmRoom(c, parent);
-    });
 }
 
 void ApplyLanguageToOpenWindows() {

@@ -13,7 +13,6 @@ namespace zeb {
 
 struct Installation;
 struct AppStateRec;
-class FrmBrindel;
 
 struct ShellDialogContext {
     Installation* Inst = nullptr;
@@ -48,14 +47,6 @@ void RegisterShellEditors(const ShellDialogContext& ctx);
 // Cancel, writes the settings file and applies the current language to the name tables and to every
 // open window. True when the dialog was closed with OK.
 bool ShowOptionsDialog(const ShellDialogContext& ctx, QWidget* parent = nullptr);
-
-// The program's wiring: the main window's Options command opens FrmOptions, and the editor dispatch opens
-// FrmName and FrmRoom, each working with the main window that is open at that moment (its program data,
-// Save button, screen information and file name). The start-up calls this once.
-void RegisterShellDialogs();
-
-// The context of the main window: its program data and services (the program's data when none is open).
-ShellDialogContext MainWindowDialogContext(FrmBrindel* main);
 
 // The name tables and the captions of every open window in the current language.
 void ApplyLanguageToOpenWindows();

@@ -533,9 +533,9 @@ private slots:
         RecordingPrompter prompter;
         ScopedPrompter scoped(prompter);
         Hooks() = ShellHooks{};
-        RegisterShellDialogs();
         ProgramData data;
         FrmBrindel main(data);
+        RegisterShellEditors(main.ShellContext());
         main.show();
         main.UpdateAvailableCommands();
         main.SetInstallationModified(false);
