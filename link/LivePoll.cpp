@@ -1,6 +1,7 @@
 #include "link/LivePoll.h"
 
 #include "model/Installation.h"
+#include "model/ValueKinds.h"
 
 namespace zeb {
 
@@ -13,6 +14,32 @@ bool CountsAsLiveReply(const LiveEvent& event) {
         case LiveEventKind::Condition: return true;
         default: return false;
     }
+}
+
+std::int16_t LiveStateTable::Get(int kind, int number) const {
+    if (kind < 1 || kind > Kinds || number < 0 || number >= Numbers) return 0;
+    return Entries[static_cast<std::size_t>((kind - 1) * Numbers + number)];
+}
+
+bool RecordLiveState(LiveStateTable& table, LivePollState& poll, const LiveEvent& event) {
+    if (!CountsAsLiveReply(event)) return false;
+    int kind = 0;
+    int value = 0;
+    switch (event.Kind) {
+        case LiveEventKind::Relay: kind = 1; value = event.State; break;
+        case LiveEventKind::Dimmer: kind = 2; value = PercentToDimLevel(event.State); break;
+        case LiveEventKind::Proces: kind = 3; value = event.State != 0 ? 255 : 0; break;
+        case LiveEventKind::Flag: kind = 15; value = event.State != 0 ? 255 : 0; break;
+        case LiveEventKind::Condition: kind = 60; value = event.State != 0 ? 255 : 0; break;
+        default: return false;
+    }
+    poll.LiveReplySeen = true;
+    // Numbers come from one byte of the reply, so they always fall inside the row.
+    if (event.Number >= 0 && event.Number < LiveStateTable::Numbers) {
+        table.Entries[static_cast<std::size_t>((kind - 1) * LiveStateTable::Numbers + event.Number)] =
+            static_cast<std::int16_t>(value);
+    }
+    return true;
 }
 
 LivePollSettings LivePollSettingsOf(const Installation& inst, const AppStateRec& app) {

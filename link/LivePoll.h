@@ -5,8 +5,9 @@
 //
 // The step runs against two small interfaces: the live link's opening and queries, and the main window's
 // poll timer and connection animation. The states themselves arrive as events of the link, which the main
-// window stores in its live-state table and which set LiveReplySeen (CountsAsLiveReply).
+// window stores in the live-state table (RecordLiveState) and which set LiveReplySeen.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -16,6 +17,19 @@ namespace zeb {
 
 struct Installation;
 struct AppStateRec;
+
+// ---- Live-state table ------------------------------------------------------------------------------------
+
+// 70 rows (element kinds 1..70) of 256 Integers (numbers 0..255); element (kind, number) is entry
+// (kind - 1) * 256 + number. Zero at start.
+struct LiveStateTable {
+    static constexpr int Kinds = 70;
+    static constexpr int Numbers = 256;
+    std::array<std::int16_t, Kinds * Numbers> Entries{};
+
+    // 0 for a kind or number outside the table.
+    std::int16_t Get(int kind, int number) const;
+};
 
 // What the poll keeps from step to step.
 struct LivePollState {
@@ -28,6 +42,11 @@ struct LivePollState {
 // Condition state events, which the main window stores in the live-state table and which set
 // LiveReplySeen. Acknowledgements, error replies and the other events do not count.
 bool CountsAsLiveReply(const LiveEvent& event);
+
+// Stores a state event as the main window's handlers do and sets LiveReplySeen: Relay as received,
+// Dimmer as the level byte of the percentage, Proces, Flag and Condition as 255 or 0. Other events change
+// nothing and give false.
+bool RecordLiveState(LiveStateTable& table, LivePollState& poll, const LiveEvent& event);
 
 // ---- The poll step ---------------------------------------------------------------------------------------
 

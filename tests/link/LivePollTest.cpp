@@ -259,5 +259,48 @@ TEST(LivePoll, ReplyFlagKeptOutsideThePollState) {
     EXPECT_EQ(rig.link.calls, (std::vector<Call>{{0, "q15:1"}}));
 }
 
+TEST(LiveStates, HandlersStoreTheTableValues) {
+    LiveStateTable table;
+    LivePollState poll;
+    auto event = [](LiveEventKind kind, int nbr, int state) {
+        LiveEvent e;
+        e.Kind = kind;
+        e.Number = nbr;
+        e.State = state;
+        return e;
+    };
+    struct Case {
+        LiveEvent e;
+        int entry;
+        int value;
+    };
+    const std::vector<Case> cases = {
+        {event(LiveEventKind::Relay, 0, 1), 0, 1},
+        {event(LiveEventKind::Relay, 5, 0), 5, 0},
+        {event(LiveEventKind::Dimmer, 7, 100), 256 + 7, 255},
+        {event(LiveEventKind::Dimmer, 8, 50), 256 + 8, 127},
+        {event(LiveEventKind::Dimmer, 9, 255), 256 + 9, 3},  // Uncoupled
+        {event(LiveEventKind::Proces, 10, 1), 2 * 256 + 10, 255},
+        {event(LiveEventKind::Flag, 1, 1), 14 * 256 + 1, 255},
+        {event(LiveEventKind::Condition, 255, 1), 59 * 256 + 255, 255},
+    };
+    for (const auto& c : cases) {
+        poll.LiveReplySeen = false;
+        EXPECT_TRUE(RecordLiveState(table, poll, c.e));
+        EXPECT_TRUE(poll.LiveReplySeen);
+        EXPECT_EQ(table.Entries[static_cast<std::size_t>(c.entry)], c.value) << FormatLiveEvent(c.e);
+    }
+    // Acknowledgements and the events the main window does not handle neither count nor store.
+    poll.LiveReplySeen = false;
+    const auto before = table.Entries;
+    for (auto kind : {LiveEventKind::ErrMsg, LiveEventKind::GeneralMood, LiveEventKind::Regime, LiveEventKind::Audio}) {
+        EXPECT_FALSE(RecordLiveState(table, poll, event(kind, 1, 1)));
+    }
+    EXPECT_FALSE(poll.LiveReplySeen);
+    EXPECT_EQ(table.Entries, before);
+    EXPECT_EQ(table.Get(71, 0), 0);
+    EXPECT_EQ(table.Get(1, 256), 0);
+}
+
 }  // namespace
 }  // namespace zeb
