@@ -30,6 +30,7 @@
 #include "model/Utilities.h"
 #include "model/ValueKinds.h"
 #include "model/ui/ApplyLanguage.h"
+#include "model/ui/EditorDispatch.h"
 #include "model/ui/ImageList.h"
 #include "printing/FrmPrinting.h"
 #include "resources/pictures/Pictures.h"
@@ -281,7 +282,6 @@ void FrmBrindel::UpdateAvailableCommands() {
     const ShellHooks& h = Hooks();
     const bool list = static_cast<bool>(h.ShowListWindow);
     const bool print = static_cast<bool>(h.ShowPrintDialog);
-    const bool options = static_cast<bool>(h.ShowOptionsDialog);
     for (int i = 0; i < 4; ++i) {
         MarkUnavailable(findChild<QAction*>(QString("MnuEditOutputList_%1").arg(i)), list);
         MarkUnavailable(findChild<QAction*>(QString("MnuEditTouchpanelList_%1").arg(i)), list);
@@ -291,8 +291,6 @@ void FrmBrindel::UpdateAvailableCommands() {
     for (int n : {6, 7, 8, 9}) MarkUnavailable(ToolbarButton(n), list);
     MarkUnavailable(findChild<QAction*>("MnuFilePrint"), print);
     MarkUnavailable(ToolbarButton(4), print);
-    MarkUnavailable(findChild<QAction*>("MnuOptionsOptions"), options);
-    MarkUnavailable(ToolbarButton(13), options);
 }
 
 void FrmBrindel::ApplyWindowLanguage() {
@@ -558,9 +556,22 @@ void FrmBrindel::MnuCommunicationTransmit_Click() {
     conn_->start();
 }
 
+ShellDialogContext FrmBrindel::ShellContext() {
+    ShellDialogContext ctx;
+    ctx.Inst = &data_.Inst;
+    ctx.App = &data_.App;
+    ctx.CentralUpToDate = &data_.CentralUpToDate;
+    ctx.MarkModified = [this] { SetInstallationModified(true); };
+    ctx.DrawScreenInfo = [this] { DrawScreenInfo(); };
+    ctx.VoorbladLayout = [this] { VoorbladLayout(); };
+    ctx.FileName = [this] { return fileDialogName_.toStdString(); };
+    ctx.SetFileName = [this](const std::string& name) { fileDialogName_ = QString::fromStdString(name); };
+    return ctx;  // the settings file is written by the Options command itself
+}
+
 void FrmBrindel::MnuOptionsOptions_Click() {
-    if (!Hooks().ShowOptionsDialog) return;
-    Hooks().ShowOptionsDialog(this);
+    if (Hooks().ShowOptionsDialog) Hooks().ShowOptionsDialog(this);
+    else ShowOptionsDialog(ShellContext(), this);
     WriteIniSettings(data_.App, data_.Inst);
     ApplyWindowLanguage();
 }
@@ -654,7 +665,7 @@ void FrmBrindel::Outl_DblClick() {
     const int kind = (v & ~0xFF) / 256;
     const int number = v & 0xFF;
     if (Hooks().EditElement) Hooks().EditElement(kind, number);
-    else CurrentPrompter().Beep();
+    else EditElement(data_.Inst, kind, number, this);  // the tree is not refreshed afterwards
 }
 
 // ---- Events ----

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "shell/ProgramData.h"
+#include "shell/ShellDialogs.h"
 
 class QAction;
 class QLabel;
@@ -86,6 +87,9 @@ public:
 
     // Captions in the current language, then the name tables.
     void ApplyWindowLanguage();
+
+    // What the options, name and room dialogs use of this window and the program.
+    ShellDialogContext ShellContext();
 
     ProgramData& Data() { return data_; }
     QPrinter& Printer() { return printer_; }

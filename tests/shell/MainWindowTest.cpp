@@ -24,6 +24,7 @@
 #include "shell/FrmBrindel.h"
 #include "shell/ProgramVersion.h"
 #include "shell/ShellHooks.h"
+#include "ShellTestSupport.h"
 
 using namespace zeb;
 
@@ -284,14 +285,13 @@ private slots:
         Hooks() = ShellHooks{};
         Window t;
         for (const char* name : {"MnuEditOutputList_0", "MnuEditOutputList_3", "MnuEditTouchpanelList_2", "MnuEditFnc",
-                                 "MnuEditRooms", "MnuFilePrint", "MnuOptionsOptions", "Tlb_4", "Tlb_6", "Tlb_9",
-                                 "Tlb_13"}) {
+                                 "MnuEditRooms", "MnuFilePrint", "Tlb_4", "Tlb_6", "Tlb_9"}) {
             QAction* a = t.w->findChild<QAction*>(name);
             QVERIFY2(a && !a->isEnabled(), name);
             QVERIFY2(a->toolTip().contains(NotAvailableText()), name);
         }
         for (const char* name : {"MnuFileOpen", "MnuFileSaveAs", "MnuFilePrinterSetup", "MnuCommunicationTransmit",
-                                 "View", "MnuHelpIndex", "Tlb_11", "Tlb_14"})
+                                 "View", "MnuHelpIndex", "MnuOptionsOptions", "Tlb_11", "Tlb_13", "Tlb_14"})
             QVERIFY2(t.w->findChild<QAction*>(name)->isEnabled(), name);
 
         // Once the program provides the list window, its commands open it with the list mode and group.
@@ -306,6 +306,30 @@ private slots:
             t.w->findChild<QAction*>(name)->trigger();
         QCOMPARE(lists, (QList<QPair<int, int>>{{1, 1}, {1, 2}, {1, 3}, {1, 0}, {2, 21}, {2, 24}, {3, 8}, {4, 101},
                                                  {2, 21}}));
+        Hooks() = ShellHooks{};
+    }
+
+    void optionsWriteTheSettingsAndApplyTheLanguage() {
+        Hooks() = ShellHooks{};
+        Window t;
+        // The real options dialog, closed with Cancel: the settings file is written all the same.
+        zebtest::ModalScript script(std::deque<std::pair<QString, QString>>{{"FrmOptions", "cmdCancel"}});
+        t.w->ToolbarButton(13)->trigger();
+        QCOMPARE(script.Seen, QStringList{"FrmOptions"});
+        IniFile ini;
+        QVERIFY(ini.Load(t.Path("Brindel.ini").toStdString()));
+        QCOMPARE(ini.Get("Global", "Language"), std::string("0"));
+
+        // A language chosen in the dialog reaches the settings file and the captions.
+        Hooks().ShowOptionsDialog = [&t](QWidget*) {
+            t.data->Inst.SystemSettings.LanguageOffset = 30000;
+            SetLanguageOffset(30000);
+        };
+        t.w->MnuOptionsOptions_Click();
+        QVERIFY(ini.Load(t.Path("Brindel.ini").toStdString()));
+        QCOMPARE(ini.Get("Global", "Language"), std::string("30000"));
+        QCOMPARE(t.w->findChild<QMenu*>("MnuFile")->title(), QString::fromStdString(GetText(600)));
+        SetLanguageOffset(0);
         Hooks() = ShellHooks{};
     }
 

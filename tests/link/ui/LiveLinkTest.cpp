@@ -1,8 +1,13 @@
 // The live-link control and the live-state poll against the simulated central unit over a pseudo-terminal.
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdlib>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -174,6 +179,40 @@ private slots:
         QCOMPARE(rig.link.EndComm(), 0);
     }
 
+    // Port numbers reach their device through the settings file's section "Ports", else /dev/ttyS<n-1>.
+    void PortNumbersMapThroughTheSettingsFile() {
+        sim::SimLive unit;
+        sim::PtyPeer peer{unit};
+        QVERIFY(peer.Start());
+        QTemporaryDir dir;
+        const std::string ini = dir.filePath("Brindel.ini").toStdString();
+        std::ofstream(ini) << "[Ports]\nCOM3=" << peer.SlavePath() << "\nCOM4=/nonexistent/tty-live\n";
+        const char* old = std::getenv("ZEB_INI");
+        const std::string saved = old ? old : "";
+        ::setenv("ZEB_INI", ini.c_str(), 1);
+        LiveLink link;
+        QCOMPARE(link.InitComm(3, 19200), 0);
+        QCOMPARE(link.Device(), QString::fromStdString(peer.SlavePath()));
+        QCOMPARE(link.SetRelay(5, 1), 0);
+        QVERIFY(QTest::qWaitFor([&] { return peer.With([&] { return unit.Frames.size(); }) == 1; }, 2000));
+        // A mapped device that is not there does not open; 0 and below are refused.
+        QCOMPARE(link.InitComm(4, 19200), -1);
+        QCOMPARE(link.Device(), QString("/nonexistent/tty-live"));
+        QVERIFY(!link.IsOpen());
+        QCOMPARE(link.InitComm(-1, 19200), -2);
+        link.EndComm();
+        if (old) ::setenv("ZEB_INI", saved.c_str(), 1);
+        else ::unsetenv("ZEB_INI");
+    }
+
+    void VersionText() {
+        QCoreApplication::setApplicationVersion("2.6.103");
+        LiveLink link;
+        QCOMPARE(link.GetVersion(), QString("qt_LiveLinkTest version 2.6.103"));
+        QCoreApplication::setApplicationVersion("3");
+        QCOMPARE(link.GetVersion(), QString("qt_LiveLinkTest version 3.0.0"));
+    }
+
     void RepliesBecomeSignalsInArrivalOrder() {
         Rig rig;
         QSignalSpy relay(&rig.link, &LiveLink::Relay);
@@ -201,6 +240,23 @@ private slots:
         QVERIFY(rig.WaitEvents(4));
         QCOMPARE(rig.events[3], Ev(LiveEventKind::ErrMsg, 255, 0, "Communication problem"));
         QCOMPARE(dimmer.count(), 1);
+        rig.link.EndComm();
+    }
+
+    // A handler that runs while a command waits for its frame to leave may send a command of its own.
+    void HandlersMaySendWhileACommandWaits() {
+        Rig rig;
+        QCOMPARE(rig.link.InitComm(1, 19200), 0);
+        int nested = -9;
+        QObject::connect(&rig.link, &LiveLink::Relay, [&](int nbr, int) {
+            if (nbr == 5) nested = rig.link.GetFunctionState(15, 1);
+        });
+        QCOMPARE(rig.link.SetRelay(5, 1), 0);
+        QVERIFY(QTest::qWaitFor([&] { return nested != -9; }, 2000));
+        QCOMPARE(nested, 0);
+        QVERIFY(rig.WaitEvents(3));
+        QCOMPARE(rig.events[2], Ev(LiveEventKind::Flag, 1, 0));
+        QCOMPARE(rig.FramesSeen(), size_t(2));
         rig.link.EndComm();
     }
 
