@@ -21,6 +21,8 @@
 #include <system_error>
 
 #include "configfile/ConfigFile.h"
+#include "link/ui/LiveLink.h"
+#include "link/ui/LivePollTimer.h"
 #include "model/MessageBoxes.h"
 #include "model/ModelSetup.h"
 #include "model/NameTables.h"
@@ -112,10 +114,30 @@ FrmBrindel::FrmBrindel(ProgramData& data, QWidget* parent) : QMainWindow(parent)
     picConn_->setPixmap(pictures::ConnectionPicture(18));
     picConn_->resize(20, 20);
 
-    conn_ = new QTimer(this);
-    conn_->setObjectName("Conn");
-    conn_->setInterval(250);
-    connect(conn_, &QTimer::timeout, this, [this] { PollStep(); });
+    // The live link and the poll timer that keeps it going.
+    mxocx_ = new LiveLink(this);
+    mxocx_->setObjectName("MXocx");
+    connect(mxocx_, &LiveLink::Relay, this, &FrmBrindel::MXocx_Relay);
+    connect(mxocx_, &LiveLink::Dimmer, this, &FrmBrindel::MXocx_Dimmer);
+    connect(mxocx_, &LiveLink::Proces, this, &FrmBrindel::MXocx_Proces);
+    connect(mxocx_, &LiveLink::Flag, this, &FrmBrindel::MXocx_Flag);
+    connect(mxocx_, &LiveLink::Condition, this, &FrmBrindel::MXocx_Condition);
+    poll_ = new LivePollTimer(*mxocx_, data_.LivePoll, [this] { return LivePollSettingsOf(data_.Inst, data_.App); },
+                              this);
+    conn_ = poll_->Conn();
+    LivePollAnimation animation;
+    animation.Visible = [this] { return !aviConn_->isHidden(); };
+    animation.Show = [this] {
+        aviConn_->SetAutoPlay(true);
+        aviConn_->show();
+        aviConn_->raise();
+    };
+    animation.Hide = [this] {
+        aviConn_->SetAutoPlay(false);
+        aviConn_->hide();
+        aviConn_->lower();
+    };
+    poll_->SetAnimation(animation);
 
     // Load.
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -545,6 +567,7 @@ void FrmBrindel::MnuCommunicationTransmit_Click() {
         return;
     }
     if (Hooks().EndComm) Hooks().EndComm();
+    else mxocx_->EndComm();
     conn_->stop();
     const TransferOutcome outcome = Hooks().ShowTransferDialog(this);
     if (outcome.Received) {
@@ -683,12 +706,23 @@ void FrmBrindel::changeEvent(QEvent* event) {
 
 void FrmBrindel::PollStep() {
     if (Hooks().PollLiveStates) Hooks().PollLiveStates();
+    else poll_->Step();
 }
 
-void FrmBrindel::MXocx_Relay(int nbr, int state) { StoreRelayState(data_.LiveStates, nbr, state); }
-void FrmBrindel::MXocx_Dimmer(int nbr, int state) { StoreDimmerState(data_.LiveStates, nbr, state); }
-void FrmBrindel::MXocx_Proces(int nbr, int state) { StoreProcessState(data_.LiveStates, nbr, state); }
-void FrmBrindel::MXocx_Flag(int nbr, int state) { StoreFlagState(data_.LiveStates, nbr, state); }
-void FrmBrindel::MXocx_Condition(int nbr, int state) { StoreConditionState(data_.LiveStates, nbr, state); }
+namespace {
+void Record(ProgramData& d, LiveEventKind kind, int nbr, int state) {
+    LiveEvent e;
+    e.Kind = kind;
+    e.Number = nbr;
+    e.State = state;
+    RecordLiveState(d.LiveStates, d.LivePoll, e);
+}
+}  // namespace
+
+void FrmBrindel::MXocx_Relay(int nbr, int state) { Record(data_, LiveEventKind::Relay, nbr, state); }
+void FrmBrindel::MXocx_Dimmer(int nbr, int state) { Record(data_, LiveEventKind::Dimmer, nbr, state); }
+void FrmBrindel::MXocx_Proces(int nbr, int state) { Record(data_, LiveEventKind::Proces, nbr, state); }
+void FrmBrindel::MXocx_Flag(int nbr, int state) { Record(data_, LiveEventKind::Flag, nbr, state); }
+void FrmBrindel::MXocx_Condition(int nbr, int state) { Record(data_, LiveEventKind::Condition, nbr, state); }
 
 }  // namespace zeb
