@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -294,10 +295,10 @@ private slots:
         Rig rig;
         std::int64_t now = 0;
         NotingLink noting(rig.link, now);
-        LiveStateTable table;
         LivePollState poll;
-        QObject::connect(&rig.link, &LiveLink::EventRaised,
-                         [&](const LiveEvent& e) { RecordLiveState(table, poll, e); });
+        QObject::connect(&rig.link, &LiveLink::EventRaised, [&](const LiveEvent& e) {
+            if (CountsAsLiveReply(e)) poll.LiveReplySeen = true;
+        });
         LivePollClockTimer timer([&] { return now; });
         LivePollSettings settings;
         const auto& limits = ModelCapacities[ModelIndex::Magnora];
@@ -364,11 +365,15 @@ private slots:
             answered.emplace_back(kind, e.Number);
         }
         QVERIFY(answered == queried);
-        QCOMPARE(table.Get(1, 184), std::int16_t(1));
-        QCOMPARE(table.Get(2, 120), std::int16_t(255));
-        QCOMPARE(table.Get(3, 10), std::int16_t(255));
-        QCOMPARE(table.Get(60, 30), std::int16_t(255));
-        QCOMPARE(table.Get(15, 40), std::int16_t(255));
+        // The unit's states came back with the last number of each range.
+        auto has = [&](LiveEventKind kind, int nbr, int state) {
+            return std::find(rig.events.begin(), rig.events.end(), Ev(kind, nbr, state)) != rig.events.end();
+        };
+        QVERIFY(has(LiveEventKind::Relay, 184, 1));
+        QVERIFY(has(LiveEventKind::Dimmer, 120, 100));
+        QVERIFY(has(LiveEventKind::Proces, 10, 1));
+        QVERIFY(has(LiveEventKind::Condition, 30, 1));
+        QVERIFY(has(LiveEventKind::Flag, 40, 1));
         QCOMPARE(poll.LivePollMode, LivePollKeepAlive);
         QVERIFY(timer.AnimationVisible());
 
@@ -399,15 +404,17 @@ private slots:
     void PollTimerDrivesTheSteps() {
         Rig rig;
         LivePollState poll;
-        LiveStateTable table;
-        QObject::connect(&rig.link, &LiveLink::EventRaised,
-                         [&](const LiveEvent& e) { RecordLiveState(table, poll, e); });
+        bool replySeen = false;  // kept apart from the poll state, as the main window keeps it
+        QObject::connect(&rig.link, &LiveLink::EventRaised, [&](const LiveEvent& e) {
+            if (CountsAsLiveReply(e)) replySeen = true;
+        });
         LivePollSettings settings;
         settings.MaxRelays = 16;
         settings.MaxDimmers = 8;
         settings.MaxConditions = 25;
         settings.MaxFlags = 30;
         LivePollTimer pollTimer(rig.link, poll, [&] { return settings; });
+        pollTimer.SetReplyFlag(&replySeen);
         QCOMPARE(pollTimer.Conn()->objectName(), QString("Conn"));
         QCOMPARE(pollTimer.Conn()->interval(), LivePollIdleMs);
         pollTimer.Step();  // disabled: nothing happens
