@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "configfile/ConfigFile.h"
+#include "link/ui/FrmCom.h"
 #include "model/Reset.h"
 #include "model/Strings.h"
 #include "shell/FrmBrindel.h"
@@ -14,6 +15,7 @@
 #include "shell/IniSettings.h"
 #include "shell/ProgramData.h"
 #include "shell/ShellDialogs.h"
+#include "shell/ShellHooks.h"
 
 namespace zeb {
 
@@ -77,6 +79,11 @@ void RegisterProgramWindows() {
     // The transfer dialog, the list window, the print dialog, the element editors and the live link
     // register here as they become part of the program. The name and room dialogs are registered with
     // the editor dispatch by Main, once the main window they report to exists.
+    Hooks().ShowTransferDialog = [](QWidget* parent) {
+        ProgramData& data = Program();
+        const TransferDialogResult r = ShowTransferDialog(parent, data.Inst, data.App, data.CentralUpToDate);
+        return TransferOutcome{r.Received};
+    };
 }
 
 }  // namespace zeb

@@ -684,7 +684,7 @@ void FrmBrindel::Outl_DblClick() {
     if (!item) return;
     if (outl_->topLevelItemCount() > 0 && item == outl_->topLevelItem(0)) return;  // the first group node
     const QVariant stored = item->data(0, TreeElementKeyRole);
-    const int v = stored.isValid() ? stored.toInt() : TreeKeyElementKey(item->data(0, TreeKeyRole).toString());
+    const int v = stored.isValid() ? stored.toInt() : TreeKeyElementKey(TreeNodeKey(item));
     const int kind = (v & ~0xFF) / 256;
     const int number = v & 0xFF;
     if (Hooks().EditElement) Hooks().EditElement(kind, number);
