@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 
 #include "configfile/ConfigFile.h"
+#include "model/MessageBoxes.h"
+#include "model/Prompter.h"
 #include "model/Reset.h"
 #include "model/Strings.h"
 #include "shell/FrmBrindel.h"
@@ -55,10 +59,17 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
         FileHooks hooks;
         FrmBrindel* window = main.get();
         hooks.DrawScreenInfo = [window] { window->DrawScreenInfo(); };
-        if (LoadInstallationFile(data.Inst, data.App, hooks) == LoadStatus::Loaded) {
+        const LoadStatus status = LoadInstallationFile(data.Inst, data.App, hooks);
+        if (status == LoadStatus::Loaded) {
             PurgeUnusedZones(data.Inst);
             if (IsValidLanguageOffset(data.Inst.SystemSettings.LanguageOffset))
                 SetLanguageOffset(data.Inst.SystemSettings.LanguageOffset);
+        } else if (status == LoadStatus::NoFile) {
+            BoxRequest box;
+            box.Title = BoxTitle;
+            box.Text = file.toStdString() + "\n" + std::strerror(ENOENT);
+            box.Icon = BoxIcon::Critical;
+            CurrentPrompter().Show(box);
         }
         main->ApplyWindowLanguage();
         main->DrawScreenInfo();
