@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "configfile/ConfigFile.h"
+#include "link/ui/FrmCom.h"
 #include "model/MessageBoxes.h"
 #include "model/Prompter.h"
 #include "model/Reset.h"
@@ -18,6 +19,7 @@
 #include "shell/IniSettings.h"
 #include "shell/ProgramData.h"
 #include "shell/ShellDialogs.h"
+#include "shell/ShellHooks.h"
 
 namespace zeb {
 
@@ -46,6 +48,9 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
     splash->repaint();
     QCoreApplication::processEvents();
 
+    // The installation starts with the defaults of a new one, so that a command-line file that does not
+    // load still leaves a sound installation behind.
+    ResetInstallation(data.Inst, data.App);
     auto main = std::make_unique<FrmBrindel>(data);
     RegisterShellEditors(main->ShellContext());
     main->setCursor(Qt::WaitCursor);
@@ -88,6 +93,11 @@ void RegisterProgramWindows() {
     // The transfer dialog, the list window, the print dialog, the element editors and the live link
     // register here as they become part of the program. The name and room dialogs are registered with
     // the editor dispatch by Main, once the main window they report to exists.
+    Hooks().ShowTransferDialog = [](QWidget* parent) {
+        ProgramData& data = Program();
+        const TransferDialogResult r = ShowTransferDialog(parent, data.Inst, data.App, data.CentralUpToDate);
+        return TransferOutcome{r.Received};
+    };
 }
 
 }  // namespace zeb

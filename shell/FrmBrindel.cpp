@@ -145,9 +145,6 @@ FrmBrindel::FrmBrindel(ProgramData& data, QWidget* parent) : QMainWindow(parent)
     VoorbladLayout();
     InitDimLevelTable();
     SetInstallationModified(false);
-    // The installation starts with the defaults of a new one, so that whatever follows (a file that does
-    // not load, Cancel in the start dialog) leaves a sound installation.
-    ResetInstallation(data_.Inst, data_.App);
     SetModel(data_.Inst, ModelIndex::Quilla);
     UpdateAvailableCommands();
     DrawScreenInfo();
