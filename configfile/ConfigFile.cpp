@@ -74,9 +74,10 @@ LoadStatus Load(std::span<const std::uint8_t> bytes, Installation& inst, AppStat
     const LoadStatus status = ReadIntoCopy(bytes, inst, app, *copy, notices);
     switch (status) {
         case LoadStatus::Loaded:
-            for (const auto& n : notices) Show(n);
+            // The working copy is handed over before any box runs its own event loop.
             inst = *copy;
             app.FileVersion = bytes[3];
+            for (const auto& n : notices) Show(n);
             break;
         case LoadStatus::NotConfigFile: Show(NoConfigFileBox()); break;
         case LoadStatus::OldVersion: Show(OldVersionBox()); break;

@@ -2,6 +2,7 @@
 
 #include "model/ModelSetup.h"
 #include "model/Reset.h"
+#include "texts/ElementTexts.h"
 
 namespace zeb {
 
@@ -9,9 +10,8 @@ void ResetForLoad(Installation& inst, const AppStateRec& app) { ResetInstallatio
 
 void ApplyModel(Installation& inst, std::uint8_t model) { SetModel(inst, model); }
 
-// Interim until the element texts are available.
-std::string TargetDisplayName(const Installation&, int kind, int number) {
-    return "Function: " + std::to_string(kind) + " " + std::to_string(number);
+std::string TargetDisplayName(const Installation& inst, int kind, int number) {
+    return ElementText(inst, kind, number, 0, false);
 }
 
 }  // namespace zeb

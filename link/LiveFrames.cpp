@@ -253,6 +253,7 @@ double LiveLight(int raw) { return raw >= 240 ? 255.0 : LiveLightValue(raw); }
 // ---- Receiver --------------------------------------------------------------------------------------------
 
 std::optional<LiveEvent> LiveReceiver::Take(std::uint8_t b) {
+    byteSinceTick_ = true;
     if (!active_) {
         if (b == LiveStx) {
             active_ = true;
@@ -274,7 +275,8 @@ std::optional<LiveEvent> LiveReceiver::Take(std::uint8_t b) {
 }
 
 void LiveReceiver::Tick(bool inputEmpty) {
-    if (inputEmpty) active_ = false;
+    if (inputEmpty && !byteSinceTick_) active_ = false;
+    byteSinceTick_ = false;
 }
 
 }  // namespace zeb

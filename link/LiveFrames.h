@@ -136,7 +136,9 @@ public:
     // Takes one received byte. When it completes a frame, the frame is decoded and the receiver returns
     // to idle; the result is the frame's event, if it raises one.
     std::optional<LiveEvent> Take(std::uint8_t b);
-    // The one-second tick: with no received byte waiting, a partly collected frame is dropped.
+    // The one-second tick. A partly collected frame is dropped when no byte is waiting and none of its
+    // bytes arrived since the previous tick, so a frame stalled by a unit that went quiet is forgotten
+    // within two ticks while a frame whose bytes merely straddle a tick is kept.
     void Tick(bool inputEmpty);
 
     bool Active() const { return active_; }
@@ -145,6 +147,7 @@ public:
 private:
     bool active_ = false;
     int count_ = 0;
+    bool byteSinceTick_ = false;
     std::array<std::uint8_t, 256> frame_{};
 };
 

@@ -1,6 +1,7 @@
 #include "shell/FrmOptions.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "model/Installation.h"
@@ -31,6 +33,8 @@
 #include "texts/ElementLists.h"
 #include "texts/KindLists.h"
 #include "texts/ui/ListAdapters.h"
+
+#include <cstdlib>
 
 namespace zeb {
 
@@ -193,6 +197,10 @@ void FrmOptions::BuildOptionTab() {
     auto* special = new QGridLayout(fraSpecial_);
     lblDelay_ = Named(new QLabel(fraSpecial_), QStringLiteral("LblDelay"));
     txtDelay_ = MakeValueBox(fraSpecial_, QStringLiteral("TxtDelay"));
+    // Runs before the box's own check when the field is left, and before a spin step.
+    txtDelay_->LineEdit()->installEventFilter(this);
+    connect(txtDelay_->UpButton(), &QToolButton::pressed, this, &FrmOptions::ClampTypedDelay);
+    connect(txtDelay_->DownButton(), &QToolButton::pressed, this, &FrmOptions::ClampTypedDelay);
     special->addWidget(lblDelay_, 0, 0);
     special->addWidget(txtDelay_, 0, 1);
     for (int i = 0; i < 2; ++i) {
@@ -448,7 +456,22 @@ void FrmOptions::LongPressChanged(int row) {
     inLongPressRule_ = false;
 }
 
+bool FrmOptions::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtDelay_->LineEdit() && event->type() == QEvent::FocusOut) ClampTypedDelay();
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmOptions::ClampTypedDelay() {
+    constexpr double HighestDelay = 500;  // ms
+    const std::string number = NumericPart(txtDelay_->Text());
+    if (number.empty()) return;
+    char* end = nullptr;
+    const double typed = std::strtod(number.c_str(), &end);
+    if (end != number.c_str() && typed > HighestDelay) txtDelay_->SetText("500");
+}
+
 void FrmOptions::ValidatePendingEntries() {
+    ClampTypedDelay();
     for (ValueBox* box : findChildren<ValueBox*>()) {
         if (!box->isEnabled() || box->isHidden()) continue;
         const std::string shown = ValueDisplayText(box->Kind(), box->Subtype(), box->RawValue());

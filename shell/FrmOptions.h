@@ -61,6 +61,9 @@ public:
     QPushButton* OkButton() const { return cmdOk_; }
     QPushButton* CancelButton() const { return cmdCancel_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildSystemTab();
     void BuildOptionTab();
@@ -73,6 +76,8 @@ private:
 
     // The long-press rule of the row that edits the time (which row depends on the model at opening).
     void LongPressChanged(int row);
+    // A relays delay typed above the highest delay becomes the highest (the 2 ms byte would not hold it).
+    void ClampTypedDelay();
     // Runs a value box's validation when its text was typed but not yet checked.
     void ValidatePendingEntries();
 

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "configfile/ConfigFile.h"
+#include "model/NameTables.h"
+#include "model/Prompter.h"
 #include "tests/support/ConfigFixtures.h"
+#include "tests/support/OldFormatWriter.h"
 
 #ifdef VOZTOOL_PATH
 
@@ -78,6 +81,30 @@ TEST(Voztool, ResaveWritesTheCurrentFormatAndNothingOnFailure) {
     EXPECT_NE(Slurp(err).find("MORVANIX Domotic systems"), std::string::npos);
     EXPECT_NE(Voztool("dump " + in, err).status, 0);
     EXPECT_NE(Voztool("dump", err).status, 0);
+}
+
+// An old file resaved in the current format loads again to the same installation.
+TEST(Voztool, ResaveConvertsAnOldFile) {
+    ApplyLanguage(TableMode{});  // as the tool does: names of converted modules come from the name tables
+    ScratchFolder folder("voztool");
+    const std::string in = folder.Path("old.voz"), out = folder.Path("new.voz"), err = folder.Path("err");
+    for (int version : {10, 24, 40, 60}) {
+        const auto old = testing::WriteOldFile(version, testing::MakeRichInstallation(0));
+        WriteFileBytes(in, old);
+        ASSERT_EQ(Voztool("resave " + in + " " + out, err).status, 0) << Slurp(err);
+        const auto converted = ReadFileBytes(out);
+        ASSERT_EQ(converted.size(), 153549u);
+        EXPECT_EQ(converted[3], 64);
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        Installation fromOld, fromNew;
+        AppStateRec a, b;  // voztool's own state: no settings file, so language 0 and baud rate 0
+        a.ProgramName = b.ProgramName = "BRINDEL";
+        ASSERT_EQ(LoadInstallationBytes(old, fromOld, a), LoadStatus::Loaded);
+        ASSERT_EQ(LoadInstallationBytes(converted, fromNew, b), LoadStatus::Loaded);
+        EXPECT_EQ(testing::InstallationDifference(fromOld, fromNew), "") << version;
+        EXPECT_EQ(EncodeInstallationFile(fromNew), converted) << version;
+    }
 }
 
 }  // namespace

@@ -258,22 +258,33 @@ TEST(LiveReceiver, CollectsFramesAcrossReadsAndInBursts) {
     EXPECT_FALSE(rx.Active());
 }
 
-TEST(LiveReceiver, TickWithEmptyInputDropsAPartialFrame) {
+TEST(LiveReceiver, TickDropsAStalledPartialFrame) {
     LiveReceiver rx;
+    // A frame whose bytes straddle a tick is kept: its bytes came since the previous tick.
     Feed(rx, {0x02, 0x06, 0x08, 0x01});
-    rx.Tick(false);  // more bytes waiting: the frame is kept
+    rx.Tick(true);
+    EXPECT_TRUE(rx.Active());
+    EXPECT_EQ(Feed(rx, {0x05, 0x07, 0x1D}), std::vector<LiveEvent>{State(LiveEventKind::Relay, 5, 1)});
+
+    // A frame that stops arriving: the next tick with bytes still waiting keeps it, and so does the
+    // first empty one that follows its last byte; an empty tick with nothing new since then drops it.
+    Feed(rx, {0x02, 0x06, 0x08, 0x01});
+    rx.Tick(false);
+    EXPECT_TRUE(rx.Active());
+    rx.Tick(false);
     EXPECT_TRUE(rx.Active());
     rx.Tick(true);
     EXPECT_FALSE(rx.Active());
+
     // The rest of the dropped frame is noise, except that its 02 starts a new frame.
     EXPECT_TRUE(Feed(rx, {0x05, 0x07, 0x1D}).empty());
     EXPECT_TRUE(Feed(rx, {0x03, 0x02}).empty());
     EXPECT_TRUE(rx.Active());
-    // 02 06 08 0F 01 FF 17 arriving after the stray 02: the stray one is the start, so these bytes are
-    // read as LEN 02 ... and the frame fails its checksum instead of reporting a flag.
-    const auto events = Feed(rx, {0x02, 0x06, 0x08, 0x0F, 0x01, 0xFF, 0x1F});
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.front(), Err(255, "Communication problem"));
+    // 02 06 08 0F 01 FF 1F after the stray 02: the stray one is the start, the next 02 its LEN, and the
+    // three bytes fail their checksum instead of reporting a flag; the rest holds no start byte.
+    EXPECT_EQ(Feed(rx, {0x02, 0x06, 0x08, 0x0F, 0x01, 0xFF, 0x1F}),
+              std::vector<LiveEvent>{Err(255, "Communication problem")});
+    EXPECT_FALSE(rx.Active());
 }
 
 TEST(LiveFrames, EventLines) {

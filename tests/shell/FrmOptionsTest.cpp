@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <optional>
@@ -32,9 +33,11 @@ namespace {
 
 const std::string degC = " \u00B0C";
 
+// Types a text and leaves the field.
 void Type(ValueBox* box, const QString& text) {
     box->LineEdit()->setText(text);
-    box->Validate();  // what leaving the field does
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box->LineEdit(), &out);
 }
 
 std::vector<std::uint8_t> Bytes(const Installation& inst) { return EncodeInstallationFile(inst); }
@@ -90,7 +93,7 @@ private slots:
 
     // Values brought into the opening limits, and typed or spun values into the entry limits.
     void ValuesOnOpenTypedAndSpun() {
-        enum class Act { None, Type, SpinUp, SpinDown };
+        enum class Act { None, Type, SpinUp, SpinDown, TypedThenSpinDown };
         struct Row {
             const char* name;
             int model;
@@ -116,10 +119,10 @@ private slots:
              Act::None, {}, "200 mSec", storedDelay, 100},
             // The lowest limit, 25 ms, falls between two 2 ms steps: the box holds the step above it.
             {"delay typed 10 ms", 0, keep, delay, Act::Type, "10", "26 mSec", storedDelay, 13},
-            {"delay typed 500 ms", 0, keep, delay, Act::Type, "500", "500 mSec", storedDelay, 250},
-            {"delay typed 508 ms", 0, keep, delay, Act::Type, "508", "500 mSec", storedDelay, 250},
-            // 600 ms is beyond the 2 ms byte: the entry is unreadable and the box keeps its value.
-            {"delay typed 600 ms", 0, keep, delay, Act::Type, "600", "50 mSec", storedDelay, 25},
+            {"delay typed 600 ms", 0, keep, delay, Act::Type, "600", "500 mSec", storedDelay, 250},
+            {"delay typed 5000 ms", 0, keep, delay, Act::Type, "5000", "500 mSec", storedDelay, 250},
+            {"delay typed 498 ms", 0, keep, delay, Act::Type, "498", "498 mSec", storedDelay, 249},
+            {"delay 600 ms spun down", 0, keep, delay, Act::TypedThenSpinDown, "600", "498 mSec", storedDelay, 249},
             {"delay typed 26 ms", 0, keep, delay, Act::Type, "26", "26 mSec", storedDelay, 13},
             {"delta 1.5 opens as 2", 0, keep, [](FrmOptions& d) { return d.DeltaBox(); }, Act::None, {},
              "2.0" + degC, [ss](const Installation& i) { return int(ss(i).HeatCoolDelta); }, 4},
@@ -164,11 +167,35 @@ private slots:
                 case Act::Type: Type(box, row.typed); break;
                 case Act::SpinUp: box->Spin(true); break;
                 case Act::SpinDown: box->Spin(false); break;
+                case Act::TypedThenSpinDown:
+                    box->LineEdit()->setText(row.typed);
+                    box->DownButton()->click();
+                    break;
             }
             QVERIFY2(box->Text() == row.text, (std::string(row.name) + ": shows " + box->Text()).c_str());
             dialog.OkButton()->click();
             QVERIFY2(row.stored(*h.Inst) == row.expected,
                      (std::string(row.name) + ": stored " + std::to_string(row.stored(*h.Inst))).c_str());
+        }
+    }
+
+    // OK pressed while a typed value was not yet checked stores the checked value.
+    void OkChecksATypedValue() {
+        struct Row {
+            int model;
+            const char* box;
+            QString typed;
+            int delay;
+            int longPress;
+        };
+        for (const Row& row : {Row{0, "TxtDelay", "600", 250, 3}, Row{0, "TxtDelay", "10", 13, 3},
+                               Row{1, "TxtLongPress_0", "2.5", 25, 6}, Row{4, "TxtLongPress_1", "7", 25, 14}}) {
+            Harness h(row.model);
+            FrmOptions dialog(h.Ctx);
+            dialog.findChild<ValueBox*>(row.box)->LineEdit()->setText(row.typed);
+            dialog.OkButton()->click();
+            QCOMPARE(int(h.Inst->SystemSettings.RelayDelay), row.delay);
+            QCOMPARE(int(h.Inst->SystemSettings.LongPress), row.longPress);
         }
     }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "configfile/ConfigFile.h"
+#include "model/NameTables.h"
 #include "tests/tools/voztool/InstallationJson.h"
 #include "tests/tools/voztool/Voztool.h"
 
@@ -14,6 +15,7 @@ int RunDump(const Args& args) {
         std::fprintf(stderr, "usage: voztool dump FILE\n");
         return 2;
     }
+    zeb::ApplyLanguage(zeb::TableMode{});  // the name tables, as the programs fill them at start
     zeb::Installation inst;
     zeb::AppStateRec app;
     app.ProgramName = "BRINDEL";

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "configfile/ConfigFile.h"
+#include "model/NameTables.h"
 #include "tests/tools/voztool/Voztool.h"
 
 namespace voztool {
@@ -14,6 +15,7 @@ int RunResave(const Args& args) {
         std::fprintf(stderr, "usage: voztool resave IN OUT\n");
         return 2;
     }
+    zeb::ApplyLanguage(zeb::TableMode{});  // the name tables, as the programs fill them at start
     zeb::Installation inst;
     zeb::AppStateRec app;
     app.ProgramName = "BRINDEL";

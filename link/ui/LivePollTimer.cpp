@@ -1,0 +1,44 @@
+#include "link/ui/LivePollTimer.h"
+
+#include <QTimer>
+
+namespace zeb {
+
+LivePollTimer::LivePollTimer(LivePollLink& link, LivePollState& state, std::function<LivePollSettings()> settings,
+                             QObject* parent)
+    : QObject(parent), link_(link), state_(state), settings_(std::move(settings)), conn_(new QTimer(this)) {
+    conn_->setObjectName("Conn");
+    conn_->setInterval(LivePollIdleMs);
+    connect(conn_, &QTimer::timeout, this, &LivePollTimer::Step);
+}
+
+void LivePollTimer::SetEnabled(bool on) {
+    if (on && !conn_->isActive()) conn_->start();
+    if (!on) conn_->stop();
+}
+
+void LivePollTimer::Step() {
+    PollLiveStates(state_, settings_ ? settings_() : LivePollSettings{}, link_, *this);
+    emit Stepped();
+}
+
+bool LivePollTimer::TimerEnabled() const { return conn_->isActive(); }
+
+// Setting the interval of a running timer starts its count afresh.
+void LivePollTimer::SetTimerInterval(int ms) { conn_->setInterval(ms); }
+
+bool LivePollTimer::AnimationVisible() const {
+    return animation_.Visible ? animation_.Visible() : animationShown_;
+}
+
+void LivePollTimer::ShowAnimation() {
+    animationShown_ = true;
+    if (animation_.Show) animation_.Show();
+}
+
+void LivePollTimer::HideAnimation() {
+    animationShown_ = false;
+    if (animation_.Hide) animation_.Hide();
+}
+
+}  // namespace zeb

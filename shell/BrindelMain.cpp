@@ -1,0 +1,76 @@
+#include "shell/BrindelMain.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "configfile/ConfigFile.h"
+#include "model/Reset.h"
+#include "model/Strings.h"
+#include "shell/FrmBrindel.h"
+#include "shell/FrmSelectAct.h"
+#include "shell/FrmStart.h"
+#include "shell/FrmTaal.h"
+#include "shell/IniSettings.h"
+#include "shell/ProgramData.h"
+
+namespace zeb {
+
+QString CommandLineFile(const QStringList& arguments) {
+    if (arguments.size() < 2) return {};
+    QString file = arguments.at(1);
+    while (file.size() >= 1 && (file.startsWith('"') || file.startsWith('\''))) file.remove(0, 1);
+    while (file.size() >= 1 && (file.endsWith('"') || file.endsWith('\''))) file.chop(1);
+    return file;
+}
+
+std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments) {
+    data.App.ProgramName = "BRINDEL";
+
+    ReadIniSettings(data.App, data.Inst, [&data] {
+        FrmTaal taal(data.App, data.Inst);
+        taal.exec();
+    });
+
+    auto splash = std::make_unique<FrmStart>();
+    splash->show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    splash->repaint();
+    QCoreApplication::processEvents();
+
+    auto main = std::make_unique<FrmBrindel>(data);
+    main->setCursor(Qt::WaitCursor);
+    QApplication::restoreOverrideCursor();
+    splash.reset();
+    main->show();
+
+    const QString file = CommandLineFile(arguments);
+    if (!file.isEmpty()) {
+        main->SetFileDialogName(file);
+        data.App.ConfigFileName = file.toStdString();
+        FileHooks hooks;
+        FrmBrindel* window = main.get();
+        hooks.DrawScreenInfo = [window] { window->DrawScreenInfo(); };
+        if (LoadInstallationFile(data.Inst, data.App, hooks) == LoadStatus::Loaded) {
+            PurgeUnusedZones(data.Inst);
+            if (IsValidLanguageOffset(data.Inst.SystemSettings.LanguageOffset))
+                SetLanguageOffset(data.Inst.SystemSettings.LanguageOffset);
+        }
+        main->ApplyWindowLanguage();
+        main->DrawScreenInfo();
+        main->unsetCursor();
+    } else {
+        FrmSelectAct start(*main, main.get());
+        start.exec();
+        main->unsetCursor();
+    }
+
+    main->Conn()->start();
+    return main;
+}
+
+void RegisterProgramWindows() {
+    // The transfer dialog, the options dialog, the list window, the print dialog, the editor dispatch and
+    // the live link register here as they become part of the program.
+}
+
+}  // namespace zeb

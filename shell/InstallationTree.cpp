@@ -1,0 +1,316 @@
+#include "shell/InstallationTree.h"
+
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include "model/Classes.h"
+#include "model/CodePage.h"
+#include "model/Installation.h"
+#include "model/Kinds.h"
+#include "model/Models.h"
+#include "model/NameTables.h"
+#include "model/Strings.h"
+#include "resources/pictures/Pictures.h"
+#include "texts/ElementTexts.h"
+
+namespace zeb {
+
+namespace {
+
+QString Trimmed(const std::string& utf8) { return QString::fromStdString(utf8).trimmed(); }
+
+int ModelCount(std::int16_t limit, std::size_t size) {
+    return std::clamp<int>(limit, 0, static_cast<int>(size));
+}
+
+bool IsUsed(const NameText& name) { return !name.IsBlank(); }
+
+}  // namespace
+
+int TreeKeyElementKey(const QString& key) {
+    // Leading-number rule on the text from the 8th character on: blanks skipped, digits taken.
+    const QString rest = key.mid(7).trimmed();
+    qint64 v = 0;
+    int i = 0;
+    while (i < rest.size() && rest.at(i).isDigit() && v < 1'000'000'000) v = v * 10 + rest.at(i++).digitValue();
+    return static_cast<int>(v);
+}
+
+InstallationTree::InstallationTree(const Installation& inst, QTreeWidget& outl, Callbacks callbacks)
+    : inst_(inst), outl_(outl), cb_(std::move(callbacks)) {}
+
+bool InstallationTree::Cancelled() const { return cb_.CancelRequested && cb_.CancelRequested(); }
+
+QTreeWidgetItem* InstallationTree::AddGroup(const QString& text) {
+    auto* item = new QTreeWidgetItem(&outl_, QStringList{text});
+    return item;
+}
+
+QString InstallationTree::InterfaceSuffix(int i, int button) const {
+    switch (button) {
+        case TreeSensorZoneCode: return " : " + QString::fromStdString(GetText(709));
+        case TreeInterfaceCode: return " : " + QString::fromStdString(GetText(201));
+        case TreeAudioZoneCode: return " : " + QString::fromStdString(GetText(131));
+        default: break;
+    }
+    if (button < 0 || button > 7 || i < 0 || i >= static_cast<int>(InterfaceCount)) return {};
+    int keyNumber = button + 1;
+    if (inst_.CentralModel == ModelIndex::Quilla && i >= 1 && i <= 4) keyNumber = (i - 1) * 8 + button + 1;
+    const QString keyName =
+        QString::fromStdString(RawToUtf8(inst_.Interfaces[static_cast<std::size_t>(i)].Buttons[button].Comment.Raw()));
+    QString suffix = " : " + QString::fromStdString(GetText(19)) + " " + QString::number(keyNumber) + " " + keyName;
+    while (suffix.endsWith(' ')) suffix.chop(1);
+    return suffix;
+}
+
+QTreeWidgetItem* InstallationTree::AddTreeNode(int kind, int number, QTreeWidgetItem* parent, int button, int image) {
+    const QString suffix = kind == ElementKind::Interface ? InterfaceSuffix(number, button) : QString();
+    const int elementKey = kind * 256 | number;
+    const QString key =
+        QStringLiteral("Key%1%2").arg(treeNodeCount_, 4, 10, QLatin1Char('0')).arg(elementKey);
+    const QString text = Trimmed(ElementText(inst_, kind, number, 3, false)) + suffix;
+    auto* item = parent ? new QTreeWidgetItem(parent, QStringList{text}) : new QTreeWidgetItem(&outl_, QStringList{text});
+    item->setData(0, TreeKeyRole, key);
+    item->setData(0, TreeElementKeyRole, elementKey);
+    item->setIcon(0, QIcon(pictures::TreeIcon(image)));
+    ++treeNodeCount_;
+    return item;
+}
+
+void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* parent) {
+    ++treeDepth_;
+    if (Cancelled()) return;
+    if (treeDepth_ > MaxTreeDepth) {
+        if (cb_.ShowNoEnd)
+            cb_.ShowNoEnd("Problem: no end!\r" + QString::fromStdString(ElementText(inst_, kind, number, 3, false)));
+        if (cb_.RequestCancel) cb_.RequestCancel();
+        return;
+    }
+    const auto& lim = inst_.ModelLimits;
+
+    // 1. Sensors that switch or measure the element.
+    for (int s = 0; s < static_cast<int>(SensorCount); ++s) {
+        const SensorRec& r = inst_.Sensors[s];
+        if (!IsUsed(r.Name)) continue;
+        const int type = r.Type & 7;
+        bool match = false;
+        if (type == 1)
+            match = (kind == 1 && (r.HeatOutput == number || r.CoolOutput == number)) ||
+                    (kind == 2 && r.AnalogOutput == number);
+        else if (type >= 2 && type <= 5)
+            match = r.HeatOutput == kind && r.CoolOutput == number;
+        if (!match) continue;
+        QTreeWidgetItem* node = AddTreeNode(ElementKind::Sensor, s, parent, 0, TreeIconFunction);
+        const int last = type == 1 ? ElementKind::SensorDay : ElementKind::SensorNight;
+        for (int k = ElementKind::SensorUp; k <= last; ++k) AddElementNodes(k, s + 1, node);
+    }
+    // 2. General moods.
+    for (int g = 0; g < static_cast<int>(GeneralMoodCount); ++g) {
+        const GeneralMoodRec& r = inst_.GeneralMoods[g];
+        if (!IsUsed(r.Name)) continue;
+        bool match = (kind == 1 && number >= 0 && number < static_cast<int>(r.RelayState.size()) &&
+                      r.RelayState[number] != 3) ||
+                     (kind == 2 && number >= 0 && number < static_cast<int>(r.DimmerState.size()) &&
+                      r.DimmerState[number] != 3);
+        for (int e = 0; e < 5 && !match; ++e) match = r.Extras[e].Kind == kind && r.Extras[e].Number == number;
+        if (!match) continue;
+        AddElementNodes(ElementKind::GeneralMood, g, AddTreeNode(ElementKind::GeneralMood, g, parent, 0, TreeIconFunction));
+    }
+    // 3. Timed local moods.
+    for (int t = 0; t < static_cast<int>(TimedLocalMoodCount); ++t) {
+        const TimedLocalMoodRec& r = inst_.TimedLocalMoods[t];
+        if (!IsUsed(r.Name)) continue;
+        bool match = false;
+        for (const auto& step : r.Steps) match = match || (step.Kind == kind && step.Number == number);
+        if (!match) continue;
+        AddElementNodes(ElementKind::TimedLocalMood, t,
+                        AddTreeNode(ElementKind::TimedLocalMood, t, parent, 0, TreeIconFunction));
+    }
+    // 4. Local moods.
+    for (int l = 0; l < static_cast<int>(LocalMoodCount); ++l) {
+        const LocalMoodRec& r = inst_.LocalMoods[l];
+        if (!IsUsed(r.Name)) continue;
+        bool match = false;
+        for (const auto& step : r.Steps) match = match || (step.Kind == kind && step.Number == number);
+        if (!match) continue;
+        AddElementNodes(ElementKind::LocalMood, l, AddTreeNode(ElementKind::LocalMood, l, parent, 0, TreeIconFunction));
+    }
+    // 5. Motor functions.
+    for (int m = 0; m < static_cast<int>(MotorCount); ++m) {
+        const MotorRec& r = inst_.Motors[m];
+        if (!IsUsed(r.Name)) continue;
+        const bool match = r.DirectionRelay < 255
+                               ? kind == 1 && (r.DirectionRelay == number || r.PowerOutput == number)
+                               : kind == ElementKind::MotorOutput && r.PowerOutput == number;
+        if (!match) continue;
+        QTreeWidgetItem* node = AddTreeNode(ElementKind::Motor, m, parent, 0, TreeIconFunction);
+        AddElementNodes(ElementKind::Motor, m, node);
+        AddElementNodes(ElementKind::MotorUpDown, m, node);
+    }
+    // 6. Fans.
+    for (int f = 0; f < static_cast<int>(FanCount); ++f) {
+        const FanRec& r = inst_.Fans[f];
+        if (!IsUsed(r.Name)) continue;
+        if (!((kind == 1 && r.FanRelay == number) || (r.LightKind == kind && r.LightNumber == number))) continue;
+        AddElementNodes(ElementKind::Fan, f, AddTreeNode(ElementKind::Fan, f, parent, 0, TreeIconFunction));
+    }
+    // 7. Conditions.
+    for (int c = 0; c < ModelCount(lim.MaxConditions, ConditionCount); ++c) {
+        const ConditionRec& r = inst_.Conditions[c];
+        if (!IsUsed(r.Name)) continue;
+        bool match = false;
+        for (int t = 0; t < 5; ++t) match = match || (r.TermKind[t] == kind && r.TermNumber[t] == number);
+        if (!match) continue;
+        AddElementNodes(ElementKind::Condition, c, AddTreeNode(ElementKind::Condition, c, parent, 0, TreeIconFunction));
+    }
+    // 8. If-Then-Else functions.
+    for (int i = 0; i < ModelCount(lim.MaxIfThenElses, IfThenElseCount); ++i) {
+        const IfThenElseRec& r = inst_.IfThenElses[i];
+        if (!IsUsed(r.Name)) continue;
+        if (!((r.CondKind == kind && r.CondNumber == number) || (r.ThenKind == kind && r.ThenNumber == number) ||
+              (r.ElseKind == kind && r.ElseNumber == number)))
+            continue;
+        AddElementNodes(ElementKind::IfThenElse, i, AddTreeNode(ElementKind::IfThenElse, i, parent, 0, TreeIconFunction));
+    }
+    // 9. Process functions.
+    for (int p = 0; p < static_cast<int>(ProcessFunctionCount); ++p) {
+        const ProcessFunctionRec& r = inst_.ProcessFunctions[p];
+        if (!IsUsed(r.Name)) continue;
+        if (!((r.MonitorKind == kind && r.MonitorNumber == number) || (r.ActionKind == kind && r.ActionNumber == number)))
+            continue;
+        AddElementNodes(ElementKind::ProcessFunction, p,
+                        AddTreeNode(ElementKind::ProcessFunction, p, parent, 0, TreeIconFunction));
+    }
+    // 10. Timed functions and motion detectors.
+    for (int t = 0; t < ModelCount(lim.MaxTimedFunctions, TimedFunctionCount); ++t) {
+        const TimedFunctionRec& r = inst_.TimedFunctions[t];
+        if (!IsUsed(r.Name)) continue;
+        if (!(r.TargetKind == kind && r.TargetNumber == number)) continue;
+        QTreeWidgetItem* node = AddTreeNode(ElementKind::TimedFunction, t, parent, 0, TreeIconFunction);
+        AddElementNodes(ElementKind::TimedFunction, t, node);
+        AddElementNodes(ElementKind::MotionDetector, t, node);
+    }
+    // 11. Transparent functions.
+    for (int t = 0; t < static_cast<int>(TransparentCount); ++t) {
+        const TransparentRec& r = inst_.Transparents[t];
+        if (!IsUsed(r.Name)) continue;
+        if (!(r.TargetKind == kind && r.TargetNumber == number)) continue;
+        AddElementNodes(ElementKind::Transparent, t, AddTreeNode(ElementKind::Transparent, t, parent, 0, TreeIconFunction));
+    }
+    // 12. Interface keys, sensor zones and audio zones.
+    const int lastInterface = std::clamp<int>(lim.MaxInterfaceAddress, -1, static_cast<int>(InterfaceCount) - 1);
+    for (int i = 0; i <= lastInterface; ++i) {
+        const InterfaceRec& r = inst_.Interfaces[i];
+        if (!IsUsed(r.Name)) continue;
+        for (int b = 0; b < 8; ++b) {
+            const ButtonRec& key = r.Buttons[b];
+            if (((key.ShortKind & KindBits) == kind && key.ShortNumber == number) ||
+                ((key.LongKind & KindBits) == kind && key.LongNumber == number)) {
+                const bool zone = kind == ElementKind::Sensor || kind == ElementKind::AudioZone;
+                AddTreeNode(ElementKind::Interface, i, parent, zone ? TreeInterfaceCode : b, TreeIconInterface);
+            }
+        }
+        if (kind == ElementKind::Sensor && r.SensorZone == number)
+            AddTreeNode(ElementKind::Interface, i, parent, TreeSensorZoneCode, TreeIconInterface);
+        if (kind == ElementKind::AudioZone && (r.AudioZoneIr & 254) / 2 == number)
+            AddTreeNode(ElementKind::Interface, i, parent, TreeAudioZoneCode, TreeIconInterface);
+    }
+    --treeDepth_;
+}
+
+void InstallationTree::WalkGroup(QTreeWidgetItem* group, const QString& groupText, int count, int firstNumber,
+                                 bool motor,
+                                 const std::function<bool(int)>& defined,
+                                 const std::function<void(int, QTreeWidgetItem*)>& add) {
+    const QString wait = QString::fromStdString(GetText(85));
+    for (int n = 0; n < count; ++n) {
+        const int shown = n + firstNumber;
+        if (cb_.SetProgress)
+            cb_.SetProgress(motor ? wait + "\n " + QString::number(shown)
+                                  : wait + "\n" + groupText + " " + QString::number(shown));
+        if (defined(n)) {
+            treeDepth_ = 0;
+            add(n, group);
+        }
+        if (cb_.PumpEvents) cb_.PumpEvents();
+        if (Cancelled()) break;
+    }
+    group->setExpanded(true);
+}
+
+void InstallationTree::DrawOutputs() {
+    outl_.clear();
+    treeNodeCount_ = 0;
+    if (cb_.PumpEvents) cb_.PumpEvents();
+    const auto& lim = inst_.ModelLimits;
+
+    // Relays, numbered from 1.
+    {
+        const QString text = QString::fromStdString(GetText(210));
+        QTreeWidgetItem* group = AddGroup(text);
+        WalkGroup(group, text, std::clamp<int>(lim.MaxRelays, 0, MaxRelayNumber), 1, false,
+                  [&](int n) { const OutputRec* o = RelayOutput(inst_, n + 1); return o && IsUsed(o->Name); },
+                  [&](int n, QTreeWidgetItem* g) {
+                      AddElementNodes(ElementKind::Relay, n + 1, AddTreeNode(ElementKind::Relay, n + 1, g, 0, TreeIconOutput));
+                  });
+    }
+    // Dimmers, numbered from 1.
+    {
+        const QString text = QString::fromStdString(GetText(211));
+        QTreeWidgetItem* group = AddGroup(text);
+        WalkGroup(group, text, std::clamp<int>(lim.MaxDimmers, 0, MaxDimmerNumber), 1, false,
+                  [&](int n) { const OutputRec* o = DimmerOutput(inst_, n + 1); return o && IsUsed(o->Name); },
+                  [&](int n, QTreeWidgetItem* g) {
+                      AddElementNodes(ElementKind::Dimmer, n + 1,
+                                      AddTreeNode(ElementKind::Dimmer, n + 1, g, 0, TreeIconOutput));
+                  });
+    }
+    // Motor-interface outputs 1..16.
+    {
+        const QString text = QString::fromStdString(GetText(759));
+        QTreeWidgetItem* group = AddGroup(text);
+        WalkGroup(group, text, 16, 1, true,
+                  [&](int n) {
+                      const int m = FindMotorModule(inst_, n + 1);
+                      return m >= 0 && IsUsed(inst_.Modules[m].Outputs[n & 3].Name);
+                  },
+                  [&](int n, QTreeWidgetItem* g) {
+                      AddElementNodes(ElementKind::MotorOutput, n + 1,
+                                      AddTreeNode(ElementKind::MotorOutput, n + 1, g, 0, TreeIconOutput));
+                  });
+    }
+    // Sensors; references carry the sensor number (index + 1).
+    {
+        const QString text = QString::fromStdString(GetText(120));
+        QTreeWidgetItem* group = AddGroup(text);
+        WalkGroup(group, text, ModelCount(lim.MaxSensors, SensorCount), 0, false,
+                  [&](int s) { return IsUsed(inst_.Sensors[s].Name); },
+                  [&](int s, QTreeWidgetItem* g) {
+                      QTreeWidgetItem* node = AddTreeNode(ElementKind::Sensor, s, g, 0, TreeIconFunction);
+                      for (int k : {21, 22, 23, 24, 25, 26, 20}) AddElementNodes(k, s + 1, node);
+                  });
+    }
+    // Audio zones; references carry the zone number (index + 1).
+    {
+        const QString text = QString::fromStdString(GetText(708));
+        QTreeWidgetItem* group = AddGroup(text);
+        WalkGroup(group, text, ModelCount(lim.MaxAudioZones, AudioZoneCount), 0, false,
+                  [&](int a) { return IsUsed(inst_.AudioZones[a].Name); },
+                  [&](int a, QTreeWidgetItem* g) {
+                      QTreeWidgetItem* node = AddTreeNode(ElementKind::AudioZone, a, g, 0, TreeIconOutput);
+                      for (int k : {32, 33, 34, 36, 37, 38, 39, 40, 41, 42, 44, 31}) AddElementNodes(k, a + 1, node);
+                  });
+    }
+    // Flags.
+    {
+        const QString text = QString::fromStdString(KindNames[ElementKind::Flag]);
+        QTreeWidgetItem* group = AddGroup(text);
+        WalkGroup(group, text, ModelCount(lim.MaxFlags, FlagCount), 0, false,
+                  [&](int f) { return IsUsed(inst_.Flags[f].Name); },
+                  [&](int f, QTreeWidgetItem* g) {
+                      AddElementNodes(ElementKind::Flag, f, AddTreeNode(ElementKind::Flag, f, g, 0, TreeIconOutput));
+                  });
+    }
+}
+
+}  // namespace zeb

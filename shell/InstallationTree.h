@@ -1,0 +1,79 @@
+#pragma once
+// The installation tree of the main window: six groups (relay, dimmer and motor outputs, sensors, audio
+// zones, flags), under each group every defined element, under each element every function, mood,
+// condition or interface key that refers to it, and so on recursively.
+//
+// The builder fills a QTreeWidget from the installation. It reports its progress, lets pending events run
+// after each top-level element and reads a cancel request, so it can run behind the busy window. A chain
+// of references deeper than 20 levels (a cycle) stops the whole build with the message "Problem: no end!".
+
+#include <QString>
+#include <functional>
+#include <string>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace zeb {
+
+struct Installation;
+
+// Item data roles of a tree node. The node key ("Key" + node counter + ElementKey) is the node's
+// identity; the element key is kept beside it so that decoding never depends on the counter's width.
+inline constexpr int TreeKeyRole = 0x0100 + 1;         // Qt::UserRole + 1: QString node key, empty for groups
+inline constexpr int TreeElementKeyRole = 0x0100 + 2;  // Qt::UserRole + 2: int ElementKey, absent for groups
+
+// The node icons by image-list index.
+inline constexpr int TreeIconOutput = 6;     // relay, dimmer and motor outputs, audio zones, flags
+inline constexpr int TreeIconInterface = 7;  // interface keys
+inline constexpr int TreeIconFunction = 8;   // sensors, functions, moods, conditions
+
+// The deepest nesting of references that the tree follows.
+inline constexpr int MaxTreeDepth = 20;
+
+// Suffix codes of an interface node other than a key index 0..7.
+inline constexpr int TreeSensorZoneCode = 253;
+inline constexpr int TreeInterfaceCode = 254;
+inline constexpr int TreeAudioZoneCode = 255;
+
+class InstallationTree {
+public:
+    struct Callbacks {
+        std::function<bool()> CancelRequested;             // the busy window's cancel mark
+        std::function<void()> RequestCancel;               // sets it
+        std::function<void(const QString&)> SetProgress;   // the busy window's label
+        std::function<void()> PumpEvents;                  // lets pending events run
+        std::function<void(const QString&)> ShowNoEnd;     // the depth message (text without title)
+    };
+
+    InstallationTree(const Installation& inst, QTreeWidget& outl, Callbacks callbacks);
+
+    // Removes every node and builds the tree anew.
+    void DrawOutputs();
+
+    // Adds one node under parent (kind 100 gets the suffix of button: key index 0..7 or code 253..255).
+    QTreeWidgetItem* AddTreeNode(int kind, int number, QTreeWidgetItem* parent, int button, int image);
+    // Adds, under parent, one node for each user of the element (kind, number) and recurses into each user.
+    void AddElementNodes(int kind, int number, QTreeWidgetItem* parent);
+
+    int TreeNodeCount() const { return treeNodeCount_; }
+
+private:
+    QTreeWidgetItem* AddGroup(const QString& text);
+    bool Cancelled() const;
+    void WalkGroup(QTreeWidgetItem* group, const QString& groupText, int count, int firstNumber, bool motor,
+                   const std::function<bool(int)>& defined, const std::function<void(int, QTreeWidgetItem*)>& add);
+    QString InterfaceSuffix(int interfaceIndex, int button) const;
+
+    const Installation& inst_;
+    QTreeWidget& outl_;
+    Callbacks cb_;
+    int treeNodeCount_ = 0;
+    int treeDepth_ = 0;
+};
+
+// The text of a node key from its 8th character on, read with the leading-number rule: the ElementKey a
+// key carries (0 for an empty key).
+int TreeKeyElementKey(const QString& key);
+
+}  // namespace zeb

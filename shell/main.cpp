@@ -1,0 +1,26 @@
+// ZEB263, the configuration program.
+
+#include <QApplication>
+
+#include "model/ui/MessageBoxPrompter.h"
+#include "resources/pictures/Pictures.h"
+#include "shell/BrindelMain.h"
+#include "shell/FrmBrindel.h"
+#include "shell/ProgramData.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("ZEB263");
+    QApplication::setWindowIcon(zeb::pictures::ApplicationIcon());
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    zeb::MessageBoxPrompter prompter;
+    zeb::SetPrompter(&prompter);
+    zeb::RegisterProgramWindows();
+
+    auto window = zeb::Main(zeb::Program(), QApplication::arguments());
+    window->SetEndProgramOnUnload(true);
+    const int rc = QApplication::exec();
+    zeb::SetPrompter(nullptr);
+    return rc;
+}

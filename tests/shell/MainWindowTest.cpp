@@ -1,0 +1,375 @@
+// The main window: the Save button as the unsaved-changes state through New, Open, Save, Save As and Exit;
+// the screen information; the layout of the background picture; the live-state handlers; the commands
+// that this version does not provide; Transmit through its hook; About and Help.
+
+#include <QFile>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QMenu>
+#include <QtTest>
+#include <memory>
+
+#include "configfile/ConfigFile.h"
+#include "model/IniFile.h"
+#include "model/Kinds.h"
+#include "model/MessageBoxes.h"
+#include "model/Prompter.h"
+#include "model/Strings.h"
+#include "model/Utilities.h"
+#include "resources/pictures/Pictures.h"
+#include "shell/FrmBrindel.h"
+#include "shell/ProgramVersion.h"
+#include "shell/ShellHooks.h"
+
+using namespace zeb;
+
+namespace {
+
+// A main window on its own program data, with scripted file dialogs and message boxes.
+struct Window {
+    Window() {
+        qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
+        data = std::make_unique<ProgramData>();
+        w = std::make_unique<FrmBrindel>(*data);
+        w->FileDialog = [this](bool save, const QString& start) {
+            dialogs << QString("%1 %2").arg(save ? "save" : "open", start);
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        };
+    }
+    void Modify() {
+        data->Inst.Flags[0].Name = "Changed";
+        w->SetInstallationModified(true);
+    }
+    bool FlagKept() const { return data->Inst.Flags[0].Name.Trimmed() == "Changed"; }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    RecordingPrompter prompter;
+    ScopedPrompter scoped{prompter};
+    std::unique_ptr<ProgramData> data;
+    std::unique_ptr<FrmBrindel> w;
+    QStringList dialogs;  // "open <start name>" / "save <start name>"
+    QStringList answers;  // the files the dialogs return; none left: cancelled
+};
+
+int SaveQuestions(const RecordingPrompter& p) {
+    int n = 0;
+    for (const BoxRequest& b : p.Boxes) n += b.Title == SaveBoxTitle ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetLanguageOffset(0); }
+
+    void loadLeavesAnUnchangedQuillaInstallation() {
+        Window t;
+        QCOMPARE(t.w->objectName(), QString("FrmBrindel"));
+        QVERIFY(!t.w->InstallationModified());
+        QCOMPARE(int(t.data->Inst.CentralModel), int(ModelIndex::Quilla));
+        QCOMPARE(t.w->windowTitle(), QString("MORVANIX Domotics - "));
+        QCOMPARE(t.w->findChild<QLabel*>("sbr_1")->text(), QString("QUILLA"));
+        QCOMPARE(t.w->ToolbarButton(1)->toolTip(), QString("New QUILLA"));
+        // The form captions run before the name tables were first filled; the next call shows the model.
+        t.w->ApplyWindowLanguage();
+        QCOMPARE(t.w->findChild<QAction*>("MnuFileNewNew_3")->text(), QString("New QUILLA"));
+        QCOMPARE(t.w->findChild<QMenu*>("MnuEditTouchpanel")->title(), QString("Inputs and others"));
+        QCOMPARE(t.w->ToolbarButton(11)->toolTip(), QString("Transmit..."));
+        QVERIFY(t.w->Outl()->isHidden());
+        QVERIFY(!t.w->Conn()->isActive());
+    }
+
+    void versionTexts() {
+        QCOMPARE(QString::fromStdString(VersionText({3, 10, 105})), QString("Version 3.10/5"));
+        QCOMPARE(QString::fromStdString(VersionText({3, 10, 7})), QString("Version 3.10 Beta 7"));
+        QCOMPARE(QString::fromStdString(AboutVersionText({3, 10, 105})), QString("3.10/5"));
+        Window t;
+        t.w->MnuHelpAbout_Click();
+        QCOMPARE(t.prompter.Boxes.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(t.prompter.Boxes[0].Title), QString("Info"));
+        QCOMPARE(QString::fromStdString(t.prompter.Boxes[0].Text),
+                 "MORVANIX Domotic Systems \nBrindel version " +
+                     QString::fromStdString(AboutVersionText(CurrentProgramVersion())));
+    }
+
+    void newFollowsTheSaveQuestion() {
+        // The save question before New: Cancel stops; No goes on; Yes saves first and goes on only when
+        // the save happened (a cancelled Save As keeps the changes and the installation).
+        struct Case {
+            const char* name;
+            BoxAnswer answer;
+            bool saveAsChoosesFile;
+            bool newMade;
+        };
+        const Case cases[] = {
+            {"cancel", BoxAnswer::Cancel, false, false},
+            {"no", BoxAnswer::No, false, true},
+            {"yes, save as cancelled", BoxAnswer::Yes, false, false},
+            {"yes, saved", BoxAnswer::Yes, true, true},
+        };
+        for (const Case& c : cases) {
+            Window t;
+            t.w->mnuFileNewNew_Click(ModelIndex::Quilla);
+            t.Modify();
+            t.prompter.Answers = {c.answer};
+            if (c.saveAsChoosesFile) t.answers << t.Path("kept.voz");
+            t.w->mnuFileNewNew_Click(ModelIndex::Magnora);
+            QCOMPARE(SaveQuestions(t.prompter), 1);
+            QVERIFY2(t.FlagKept() != c.newMade, c.name);
+            QVERIFY2(t.w->InstallationModified() != c.newMade, c.name);
+            QCOMPARE(int(t.data->Inst.CentralModel), c.newMade ? 0 : 3);
+            if (c.newMade) QCOMPARE(QString::fromStdString(t.data->App.ConfigFileName), QString("MAGNORA.VOZ"));
+            if (c.saveAsChoosesFile) QVERIFY(QFile::exists(t.Path("kept.voz")));
+        }
+    }
+
+    void newWithoutChangesAsksNothingAndNamesTheFileAfterTheModel() {
+        Window t;
+        t.w->ToolbarButton(1)->trigger();  // New of the current model
+        QVERIFY(t.prompter.Boxes.empty());
+        QCOMPARE(int(t.data->Inst.CentralModel), 3);
+        QCOMPARE(t.w->windowTitle(), QString("MORVANIX Domotics - QUILLA.VOZ"));
+        QCOMPARE(t.w->FileDialogName(), QString("QUILLA.VOZ"));
+        t.w->mnuFileNewNew_Click(ModelIndex::Terrax);
+        QCOMPARE(t.w->ToolbarButton(1)->toolTip(), QString("New TERRAX"));
+    }
+
+    void saveAndSaveAsClearTheStateOnlyWhenWritten() {
+        Window t;
+        t.w->mnuFileNewNew_Click(ModelIndex::Quilla);
+        t.Modify();
+        // Save under the default name asks for a name; cancelled, the changes stay unsaved.
+        t.w->MnuFileSave_Click();
+        QCOMPARE(t.dialogs, QStringList{"save QUILLA.VOZ"});
+        QVERIFY(t.w->InstallationModified());
+        // Save As writes the file and clears the state; the caption shows the new path.
+        const QString file = t.Path("house.voz");
+        t.answers << file;
+        t.w->ToolbarButton(3)->trigger();
+        QVERIFY(!t.w->InstallationModified());
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(t.w->windowTitle(), "MORVANIX Domotics - " + file);
+        // Later saves write silently to that file.
+        t.Modify();
+        QFile::remove(file);
+        t.w->MnuFileSave_Click();
+        QCOMPARE(t.dialogs.size(), 2);
+        QVERIFY(QFile::exists(file));
+        QVERIFY(!t.w->InstallationModified());
+        // A save that fails shows the critical box and keeps the state.
+        t.Modify();
+        t.data->App.ConfigFileName = t.Path("missing/folder/house.voz").toStdString();
+        t.w->SetFileDialogName(QString::fromStdString(t.data->App.ConfigFileName));
+        t.w->MnuFileSave_Click();
+        QVERIFY(t.w->InstallationModified());
+        QCOMPARE(t.prompter.Boxes.back().Icon, BoxIcon::Critical);
+        QCOMPARE(t.prompter.Boxes.back().Title, std::string(BoxTitle));
+    }
+
+    void openLoadsAndKeepsTheState() {
+        Window t;
+        // A file of another model, in another language, with a named flag.
+        const QString file = t.Path("other.voz");
+        t.w->mnuFileNewNew_Click(ModelIndex::Magnora);
+        t.data->Inst.Flags[0].Name = "Saved flag";
+        t.data->Inst.SystemSettings.LanguageOffset = 10000;
+        t.answers << file;
+        t.w->MnuFileSaveAs_Click();
+        QVERIFY(QFile::exists(file));
+        t.w->mnuFileNewNew_Click(ModelIndex::Quilla);
+        QCOMPARE(LanguageOffset(), 0);
+
+        // Open after No keeps the Save button enabled; the file, its model and its language are taken.
+        t.Modify();
+        t.prompter.Answers = {BoxAnswer::No};
+        t.answers << file;
+        t.w->ToolbarButton(2)->trigger();
+        QCOMPARE(SaveQuestions(t.prompter), 1);
+        QCOMPARE(QString::fromStdString(std::string(t.data->Inst.Flags[0].Name.Trimmed())), QString("Saved flag"));
+        QCOMPARE(int(t.data->Inst.CentralModel), 0);
+        QVERIFY(t.w->InstallationModified());
+        QCOMPARE(LanguageOffset(), 10000);
+        QCOMPARE(t.w->findChild<QLabel*>("sbr_1")->text(), QString("MAGNORA"));
+        QCOMPARE(t.w->windowTitle(), "MORVANIX Domotics - " + file);
+        SetLanguageOffset(0);
+
+        // Open cancelled at the question: no dialog.
+        t.prompter.Answers = {BoxAnswer::Cancel};
+        const int before = t.dialogs.size();
+        t.w->mnuFileOpen_Click();
+        QCOMPARE(t.dialogs.size(), before);
+
+        // A cancelled open dialog with no file name yet makes a new installation of the current model.
+        t.w->SetInstallationModified(false);
+        t.w->SetFileDialogName("");
+        t.w->mnuFileOpen_Click();
+        QCOMPARE(t.data->App.ConfigFileName, MakeVozFileName(0));
+        QVERIFY(t.data->Inst.Flags[0].Name.IsBlank());
+    }
+
+    void exitAsksAboutChanges() {
+        struct Case {
+            const char* name;
+            bool modified;
+            QList<BoxAnswer> answers;
+            bool saveAsChoosesFile;
+            bool closes;
+        };
+        const Case cases[] = {
+            {"unchanged", false, {}, false, true},
+            {"no", true, {BoxAnswer::No}, false, true},
+            {"cancel", true, {BoxAnswer::Cancel}, false, false},
+            {"yes, save as cancelled", true, {BoxAnswer::Yes}, false, false},
+            {"yes, saved", true, {BoxAnswer::Yes}, true, true},
+        };
+        for (const Case& c : cases) {
+            Window t;
+            t.w->mnuFileNewNew_Click(ModelIndex::Quilla);
+            if (c.modified) t.Modify();
+            for (BoxAnswer a : c.answers) t.prompter.Answers.push_back(a);
+            if (c.saveAsChoosesFile) t.answers << t.Path("exit.voz");
+            t.w->show();
+            t.w->MnuFileExit_Click();
+            QCOMPARE(SaveQuestions(t.prompter), c.modified ? 1 : 0);
+            QVERIFY2(t.w->isVisible() != c.closes, c.name);
+            // The settings file is written before the question, whatever the answer.
+            IniFile ini;
+            QVERIFY(ini.Load(t.Path("Brindel.ini").toStdString()));
+            QVERIFY2(ini.Has("Global", "Language"), c.name);
+        }
+    }
+
+    void receivedInstallationIsMarkedChangedAndTheTreeRebuilt() {
+        Window t;
+        int polls = 0, ends = 0;
+        bool timerStoppedDuringDialog = false;
+        Hooks().PollLiveStates = [&polls] { ++polls; };
+        Hooks().EndComm = [&ends] { ++ends; };
+        Hooks().ShowTransferDialog = [&](QWidget*) {
+            timerStoppedDuringDialog = !t.w->Conn()->isActive();
+            t.data->Inst.Flags[2].Name = "Received";
+            return TransferOutcome{true};
+        };
+        t.w->View_Click();
+        QCOMPARE(t.w->Outl()->topLevelItem(5)->childCount(), 0);
+        t.w->Conn()->start();
+        t.w->ToolbarButton(11)->trigger();
+        QCOMPARE(ends, 1);
+        QVERIFY(timerStoppedDuringDialog);
+        QVERIFY(t.w->Conn()->isActive());
+        QVERIFY(t.w->InstallationModified());
+        QCOMPARE(t.w->Outl()->topLevelItem(5)->childCount(), 1);
+
+        // A transfer that received nothing leaves the state alone.
+        t.w->SetInstallationModified(false);
+        Hooks().ShowTransferDialog = [](QWidget*) { return TransferOutcome{}; };
+        t.w->MnuCommunicationTransmit_Click();
+        QVERIFY(!t.w->InstallationModified());
+        Hooks() = ShellHooks{};
+
+        // Without a transfer dialog the command says so.
+        t.w->MnuCommunicationTransmit_Click();
+        QVERIFY(QString::fromStdString(t.prompter.Boxes.back().Text).contains("not available"));
+    }
+
+    void commandsWithoutTheirWindowAreDisabledWithATooltip() {
+        Hooks() = ShellHooks{};
+        Window t;
+        for (const char* name : {"MnuEditOutputList_0", "MnuEditOutputList_3", "MnuEditTouchpanelList_2", "MnuEditFnc",
+                                 "MnuEditRooms", "MnuFilePrint", "MnuOptionsOptions", "Tlb_4", "Tlb_6", "Tlb_9",
+                                 "Tlb_13"}) {
+            QAction* a = t.w->findChild<QAction*>(name);
+            QVERIFY2(a && !a->isEnabled(), name);
+            QVERIFY2(a->toolTip().contains(NotAvailableText()), name);
+        }
+        for (const char* name : {"MnuFileOpen", "MnuFileSaveAs", "MnuFilePrinterSetup", "MnuCommunicationTransmit",
+                                 "View", "MnuHelpIndex", "Tlb_11", "Tlb_14"})
+            QVERIFY2(t.w->findChild<QAction*>(name)->isEnabled(), name);
+
+        // Once the program provides the list window, its commands open it with the list mode and group.
+        QList<QPair<int, int>> lists;
+        Hooks().ShowListWindow = [&lists](QWidget*, int mode, int group) { lists << qMakePair(mode, group); };
+        t.w->UpdateAvailableCommands();
+        QVERIFY(t.w->ToolbarButton(6)->isEnabled());
+        QVERIFY(!t.w->ToolbarButton(6)->toolTip().contains(NotAvailableText()));
+        for (const char* name : {"MnuEditOutputList_0", "MnuEditOutputList_1", "MnuEditOutputList_2",
+                                 "MnuEditOutputList_3", "MnuEditTouchpanelList_0", "MnuEditTouchpanelList_3",
+                                 "MnuEditFnc", "MnuEditRooms", "Tlb_7"})
+            t.w->findChild<QAction*>(name)->trigger();
+        QCOMPARE(lists, (QList<QPair<int, int>>{{1, 1}, {1, 2}, {1, 3}, {1, 0}, {2, 21}, {2, 24}, {3, 8}, {4, 101},
+                                                 {2, 21}}));
+        Hooks() = ShellHooks{};
+    }
+
+    void liveStateHandlersFillTheTable() {
+        Window t;
+        LiveStateTable& live = t.data->LiveStates;
+        t.w->MXocx_Relay(0, 1);
+        QCOMPARE(live.Values[0], 1);
+        QVERIFY(live.LiveReplySeen);
+        t.w->MXocx_Condition(255, 7);
+        QCOMPARE(live.Values[59 * 256 + 255], 255);
+        t.w->MXocx_Dimmer(4, 100);
+        QCOMPARE(live.Get(2, 4), 255);
+        t.w->MXocx_Dimmer(4, 0);
+        QCOMPARE(live.Get(2, 4), 0);
+        t.w->MXocx_Proces(3, 0);
+        QCOMPARE(live.Get(3, 3), 0);
+        t.w->MXocx_Flag(9, 1);
+        QCOMPARE(live.Get(15, 9), 255);
+        live.LiveReplySeen = false;
+        t.w->MXocx_Relay(300, 1);  // outside the table: stored nowhere, but a reply all the same
+        QVERIFY(live.LiveReplySeen);
+    }
+
+    void backgroundPictureKeepsItsAspectAndNaturalSize() {
+        Window t;
+        t.w->setWindowState(Qt::WindowNoState);
+        t.w->show();
+        const double tpp = 1440.0 / t.w->logicalDpiY();
+        const QSize natural(int(6000 / tpp), int(3255 / tpp));
+        t.w->resize(2400, 1600);
+        t.w->VoorbladLayout();
+        QCOMPARE(t.w->ImaBrindelJt()->size(), natural);
+        t.w->resize(340, 900);  // narrow: 90 % of the width, the aspect kept
+        t.w->VoorbladLayout();
+        const QSize small = t.w->ImaBrindelJt()->size();
+        QVERIFY(small.width() <= int(0.9 * t.w->width()) + 1);
+        QVERIFY(small.width() < natural.width());
+        QVERIFY(qAbs(double(small.width()) / small.height() - pictures::BackgroundAspect) < 0.05);
+        QVERIFY(t.w->ImaBrindelJt()->isVisible());
+    }
+
+    void helpIndexSaysWhenNoHelpFileIsInstalled() {
+        Window t;
+        t.data->Inst.SystemSettings.LanguageOffset = 5000;
+        t.w->MnuHelpIndex_Click();
+        QCOMPARE(t.prompter.Boxes.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(t.prompter.Boxes[0].Text).contains("No help file is installed"));
+        QVERIFY(QString::fromStdString(t.prompter.Boxes[0].Text).contains("ZEB5000"));
+    }
+
+    void viewTogglesTheTree() {
+        Window t;
+        t.w->ToolbarButton(14)->trigger();
+        QVERIFY(!t.w->Outl()->isHidden());
+        QVERIFY(t.w->findChild<QAction*>("View")->isChecked());
+        QVERIFY(t.w->ToolbarButton(14)->isChecked());
+        QCOMPARE(t.w->Outl()->topLevelItemCount(), 6);
+        t.w->View_Click();
+        QVERIFY(t.w->Outl()->isHidden());
+        QVERIFY(!t.w->findChild<QAction*>("View")->isChecked());
+        QVERIFY(!t.w->ToolbarButton(14)->isChecked());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
