@@ -1,9 +1,11 @@
 #include "shell/BrindelMain.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "configfile/ConfigFile.h"
+#include "link/ui/FrmCom.h"
 #include "model/Reset.h"
 #include "model/Strings.h"
 #include "shell/FrmBrindel.h"
@@ -12,6 +14,8 @@
 #include "shell/FrmTaal.h"
 #include "shell/IniSettings.h"
 #include "shell/ProgramData.h"
+#include "shell/ShellDialogs.h"
+#include "shell/ShellHooks.h"
 
 namespace zeb {
 
@@ -25,6 +29,9 @@ QString CommandLineFile(const QStringList& arguments) {
 
 std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments) {
     data.App.ProgramName = "BRINDEL";
+    // The file is named relative to the folder the program was started in, before the settings move it.
+    QString file = CommandLineFile(arguments);
+    if (!file.isEmpty()) file = QFileInfo(file).absoluteFilePath();
 
     ReadIniSettings(data.App, data.Inst, [&data] {
         FrmTaal taal(data.App, data.Inst);
@@ -38,12 +45,12 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
     QCoreApplication::processEvents();
 
     auto main = std::make_unique<FrmBrindel>(data);
+    RegisterShellEditors(main->ShellContext());
     main->setCursor(Qt::WaitCursor);
     QApplication::restoreOverrideCursor();
     splash.reset();
     main->show();
 
-    const QString file = CommandLineFile(arguments);
     if (!file.isEmpty()) {
         main->SetFileDialogName(file);
         data.App.ConfigFileName = file.toStdString();
@@ -69,8 +76,14 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
 }
 
 void RegisterProgramWindows() {
-    // The transfer dialog, the options dialog, the list window, the print dialog, the editor dispatch and
-    // the live link register here as they become part of the program.
+    // The transfer dialog, the list window, the print dialog, the element editors and the live link
+    // register here as they become part of the program. The name and room dialogs are registered with
+    // the editor dispatch by Main, once the main window they report to exists.
+    Hooks().ShowTransferDialog = [](QWidget* parent) {
+        ProgramData& data = Program();
+        const TransferDialogResult r = ShowTransferDialog(parent, data.Inst, data.App, data.CentralUpToDate);
+        return TransferOutcome{r.Received};
+    };
 }
 
 }  // namespace zeb

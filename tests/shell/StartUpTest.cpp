@@ -19,6 +19,7 @@
 #include "shell/BrindelMain.h"
 #include "shell/FrmBrindel.h"
 #include "shell/FrmTaal.h"
+#include "shell/ShellHooks.h"
 #include "ShellTestSupport.h"
 
 using namespace zeb;
@@ -31,6 +32,7 @@ struct Start {
         ini = dir.filePath("Brindel.ini");
         qputenv("ZEB_INI", ini.toUtf8());
         SetLanguageOffset(0);
+        Hooks().PollLiveStates = [] {};  // no serial port in these tests
     }
     ~Start() { QDir::setCurrent(cwd); }
     void WriteIni(const std::string& text) {
