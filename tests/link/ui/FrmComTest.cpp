@@ -217,6 +217,9 @@ void FrmComTest::portAndBaudRate() {
         QCOMPARE(Control<QComboBox>(dialog, "cboPort")->currentText(), shownPort);
         QCOMPARE(Control<QComboBox>(dialog, "cboBaudrate")->currentText(), shownBaud);
         if (chosenBaudIndex >= 0) Control<QComboBox>(dialog, "cboBaudrate")->setCurrentIndex(chosenBaudIndex);
+        // Field edits are not kept by Cancel.
+        Control<QCheckBox>(dialog, "ChkModem")->setChecked(true);
+        Control<QLineEdit>(dialog, "TxttelNr")->setText("0999");
         Control<QPushButton>(dialog, "cmdSendCancel")->click();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -224,6 +227,8 @@ void FrmComTest::portAndBaudRate() {
     QCOMPARE(inst.SystemSettings.BaudRate, baudAfter);
     QCOMPARE(app.IniBaudRate, iniBaudAfter);
     QCOMPARE(app.ComPortNumber, static_cast<int16_t>(port));
+    QCOMPARE(inst.ModemSettings.UseModem, Byte(0));
+    QVERIFY(inst.ModemSettings.PhoneNumber.IsBlank());
 }
 
 void FrmComTest::modemFields_data() {
