@@ -5,12 +5,24 @@
 
 namespace zeb {
 
+bool CountsAsLiveReply(const LiveEvent& event) {
+    switch (event.Kind) {
+        case LiveEventKind::Relay:
+        case LiveEventKind::Dimmer:
+        case LiveEventKind::Flag:
+        case LiveEventKind::Proces:
+        case LiveEventKind::Condition: return true;
+        default: return false;
+    }
+}
+
 std::int16_t LiveStateTable::Get(int kind, int number) const {
     if (kind < 1 || kind > Kinds || number < 0 || number >= Numbers) return 0;
     return Entries[static_cast<std::size_t>((kind - 1) * Numbers + number)];
 }
 
 bool RecordLiveState(LiveStateTable& table, LivePollState& poll, const LiveEvent& event) {
+    if (!CountsAsLiveReply(event)) return false;
     int kind = 0;
     int value = 0;
     switch (event.Kind) {
@@ -43,11 +55,16 @@ LivePollSettings LivePollSettingsOf(const Installation& inst, const AppStateRec&
 
 void PollLiveStates(LivePollState& state, const LivePollSettings& settings, LivePollLink& link,
                     LivePollHost& host) {
+    PollLiveStates(state, state.LiveReplySeen, settings, link, host);
+}
+
+void PollLiveStates(LivePollState& state, bool& liveReplySeen, const LivePollSettings& settings,
+                    LivePollLink& link, LivePollHost& host) {
     if (!host.TimerEnabled()) return;
-    if (!host.AnimationVisible() && state.LiveReplySeen) host.ShowAnimation();
+    if (!host.AnimationVisible() && liveReplySeen) host.ShowAnimation();
 
     if (state.LivePollMode < 1) {
-        state.LiveReplySeen = false;
+        liveReplySeen = false;
         host.HideAnimation();
         state.LivePollMode = LivePollRelays;
         if (link.InitComm(settings.Port, settings.BaudRate) == LiveSent) {
@@ -58,7 +75,7 @@ void PollLiveStates(LivePollState& state, const LivePollSettings& settings, Live
         return;
     }
 
-    if (!state.LiveReplySeen) {
+    if (!liveReplySeen) {
         host.SetTimerInterval(LivePollIdleMs);
         state.LivePollMode = LivePollReconnect;
         return;
@@ -92,7 +109,7 @@ void PollLiveStates(LivePollState& state, const LivePollSettings& settings, Live
         else link.GetFunctionState(15, index++);
     }
     if (mode == LivePollKeepAlive) {
-        state.LiveReplySeen = false;
+        liveReplySeen = false;
         host.SetTimerInterval(LivePollIdleMs);
         link.GetFunctionState(15, LivePollKeepAliveFlag);
     }

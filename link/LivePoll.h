@@ -31,12 +31,17 @@ struct LiveStateTable {
     std::int16_t Get(int kind, int number) const;
 };
 
-// What the poll and the main window share.
+// What the poll keeps from step to step.
 struct LivePollState {
     std::int16_t LivePollMode = 0;   // what the next step does (LivePollMode* values)
     std::int16_t LivePollIndex = 0;  // the next number to query in the current mode
     bool LiveReplySeen = false;      // a state event arrived since the poll last cleared it
 };
+
+// Whether an event of the live link counts as an answer of the unit: the Relay, Dimmer, Flag, Proces and
+// Condition state events, which the main window stores in the live-state table and which set
+// LiveReplySeen. Acknowledgements, error replies and the other events do not count.
+bool CountsAsLiveReply(const LiveEvent& event);
 
 // Stores a state event as the main window's handlers do and sets LiveReplySeen: Relay as received,
 // Dimmer as the level byte of the percentage, Proces, Flag and Condition as 255 or 0. Other events change
@@ -95,6 +100,10 @@ LivePollSettings LivePollSettingsOf(const Installation& inst, const AppStateRec&
 // One step of the poll.
 void PollLiveStates(LivePollState& state, const LivePollSettings& settings, LivePollLink& link,
                     LivePollHost& host);
+// The same with the reply flag kept elsewhere (where the event handlers set it); state.LiveReplySeen is
+// then not used.
+void PollLiveStates(LivePollState& state, bool& liveReplySeen, const LivePollSettings& settings,
+                    LivePollLink& link, LivePollHost& host);
 
 // ---- A poll timer on an injectable clock -----------------------------------------------------------------
 

@@ -273,6 +273,9 @@ void ResetInstallation(Installation& inst, const AppStateRec& app) {
     s.InstallerAddress2.Clear();
     s.BaudRate = app.IniBaudRate;
     s.LanguageOffset = app.IniLanguage;
+    // The installation's language is the language the program shows: from here on (the room names below
+    // included) texts come in the settings file's language.
+    SetLanguageOffset(app.IniLanguage);
     s.LightHysteresis = 5;
     s.HumidityHysteresis = 5;
     s.FrostTemperature = 90;

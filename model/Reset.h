@@ -57,8 +57,9 @@ inline constexpr const char* CannotRemoveItemText = "ERROR: Can not remove item!
 void ClearElement(Installation& inst, int kind, int index, std::string_view applicationTitle = "BRINDEL");
 
 // Empties the installation and sets the defaults of a new installation. BaudRate and LanguageOffset come
-// from app; rooms 0..4 are named with texts 1060..1064 of the current language. The model, its limits,
-// the alarm-system zone names and SystemSettings.Reserved are not touched.
+// from app, and the program language follows LanguageOffset (SetLanguageOffset(app.IniLanguage)); rooms
+// 0..4 are then named with texts 1060..1064 of that language. The model, its limits, the alarm-system zone
+// names and SystemSettings.Reserved are not touched.
 void ResetInstallation(Installation& inst, const AppStateRec& app);
 
 // Clears every sensor that no key's short-press function (kind 20) refers to. A kind-20 key whose number

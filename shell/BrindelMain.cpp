@@ -1,9 +1,15 @@
 #include "shell/BrindelMain.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 
 #include "configfile/ConfigFile.h"
+#include "link/ui/FrmCom.h"
+#include "model/MessageBoxes.h"
+#include "model/Prompter.h"
 #include "model/Reset.h"
 #include "model/Strings.h"
 #include "shell/FrmBrindel.h"
@@ -12,6 +18,8 @@
 #include "shell/FrmTaal.h"
 #include "shell/IniSettings.h"
 #include "shell/ProgramData.h"
+#include "shell/ShellDialogs.h"
+#include "shell/ShellHooks.h"
 
 namespace zeb {
 
@@ -25,6 +33,9 @@ QString CommandLineFile(const QStringList& arguments) {
 
 std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments) {
     data.App.ProgramName = "BRINDEL";
+    // The file is named relative to the folder the program was started in, before the settings move it.
+    QString file = CommandLineFile(arguments);
+    if (!file.isEmpty()) file = QFileInfo(file).absoluteFilePath();
 
     ReadIniSettings(data.App, data.Inst, [&data] {
         FrmTaal taal(data.App, data.Inst);
@@ -37,23 +48,33 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
     splash->repaint();
     QCoreApplication::processEvents();
 
+    // The installation starts with the defaults of a new one, so that a command-line file that does not
+    // load still leaves a sound installation behind.
+    ResetInstallation(data.Inst, data.App);
     auto main = std::make_unique<FrmBrindel>(data);
+    RegisterShellEditors(main->ShellContext());
     main->setCursor(Qt::WaitCursor);
     QApplication::restoreOverrideCursor();
     splash.reset();
     main->show();
 
-    const QString file = CommandLineFile(arguments);
     if (!file.isEmpty()) {
         main->SetFileDialogName(file);
         data.App.ConfigFileName = file.toStdString();
         FileHooks hooks;
         FrmBrindel* window = main.get();
         hooks.DrawScreenInfo = [window] { window->DrawScreenInfo(); };
-        if (LoadInstallationFile(data.Inst, data.App, hooks) == LoadStatus::Loaded) {
+        const LoadStatus status = LoadInstallationFile(data.Inst, data.App, hooks);
+        if (status == LoadStatus::Loaded) {
             PurgeUnusedZones(data.Inst);
             if (IsValidLanguageOffset(data.Inst.SystemSettings.LanguageOffset))
                 SetLanguageOffset(data.Inst.SystemSettings.LanguageOffset);
+        } else if (status == LoadStatus::NoFile) {
+            BoxRequest box;
+            box.Title = BoxTitle;
+            box.Text = file.toStdString() + "\n" + std::strerror(ENOENT);
+            box.Icon = BoxIcon::Critical;
+            CurrentPrompter().Show(box);
         }
         main->ApplyWindowLanguage();
         main->DrawScreenInfo();
@@ -69,8 +90,14 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
 }
 
 void RegisterProgramWindows() {
-    // The transfer dialog, the options dialog, the list window, the print dialog, the editor dispatch and
-    // the live link register here as they become part of the program.
+    // The transfer dialog, the list window, the print dialog, the element editors and the live link
+    // register here as they become part of the program. The name and room dialogs are registered with
+    // the editor dispatch by Main, once the main window they report to exists.
+    Hooks().ShowTransferDialog = [](QWidget* parent) {
+        ProgramData& data = Program();
+        const TransferDialogResult r = ShowTransferDialog(parent, data.Inst, data.App, data.CentralUpToDate);
+        return TransferOutcome{r.Received};
+    };
 }
 
 }  // namespace zeb

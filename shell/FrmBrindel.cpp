@@ -21,6 +21,8 @@
 #include <system_error>
 
 #include "configfile/ConfigFile.h"
+#include "link/ui/LiveLink.h"
+#include "link/ui/LivePollTimer.h"
 #include "model/MessageBoxes.h"
 #include "model/ModelSetup.h"
 #include "model/NameTables.h"
@@ -30,6 +32,7 @@
 #include "model/Utilities.h"
 #include "model/ValueKinds.h"
 #include "model/ui/ApplyLanguage.h"
+#include "model/ui/EditorDispatch.h"
 #include "model/ui/ImageList.h"
 #include "printing/FrmPrinting.h"
 #include "resources/pictures/Pictures.h"
@@ -111,10 +114,30 @@ FrmBrindel::FrmBrindel(ProgramData& data, QWidget* parent) : QMainWindow(parent)
     picConn_->setPixmap(pictures::ConnectionPicture(18));
     picConn_->resize(20, 20);
 
-    conn_ = new QTimer(this);
-    conn_->setObjectName("Conn");
-    conn_->setInterval(250);
-    connect(conn_, &QTimer::timeout, this, [this] { PollStep(); });
+    // The live link and the poll timer that keeps it going.
+    mxocx_ = new LiveLink(this);
+    mxocx_->setObjectName("MXocx");
+    connect(mxocx_, &LiveLink::Relay, this, &FrmBrindel::MXocx_Relay);
+    connect(mxocx_, &LiveLink::Dimmer, this, &FrmBrindel::MXocx_Dimmer);
+    connect(mxocx_, &LiveLink::Proces, this, &FrmBrindel::MXocx_Proces);
+    connect(mxocx_, &LiveLink::Flag, this, &FrmBrindel::MXocx_Flag);
+    connect(mxocx_, &LiveLink::Condition, this, &FrmBrindel::MXocx_Condition);
+    poll_ = new LivePollTimer(*mxocx_, data_.LivePoll, [this] { return LivePollSettingsOf(data_.Inst, data_.App); },
+                              this);
+    conn_ = poll_->Conn();
+    LivePollAnimation animation;
+    animation.Visible = [this] { return !aviConn_->isHidden(); };
+    animation.Show = [this] {
+        aviConn_->SetAutoPlay(true);
+        aviConn_->show();
+        aviConn_->raise();
+    };
+    animation.Hide = [this] {
+        aviConn_->SetAutoPlay(false);
+        aviConn_->hide();
+        aviConn_->lower();
+    };
+    poll_->SetAnimation(animation);
 
     // Load.
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -281,7 +304,6 @@ void FrmBrindel::UpdateAvailableCommands() {
     const ShellHooks& h = Hooks();
     const bool list = static_cast<bool>(h.ShowListWindow);
     const bool print = static_cast<bool>(h.ShowPrintDialog);
-    const bool options = static_cast<bool>(h.ShowOptionsDialog);
     for (int i = 0; i < 4; ++i) {
         MarkUnavailable(findChild<QAction*>(QString("MnuEditOutputList_%1").arg(i)), list);
         MarkUnavailable(findChild<QAction*>(QString("MnuEditTouchpanelList_%1").arg(i)), list);
@@ -291,8 +313,6 @@ void FrmBrindel::UpdateAvailableCommands() {
     for (int n : {6, 7, 8, 9}) MarkUnavailable(ToolbarButton(n), list);
     MarkUnavailable(findChild<QAction*>("MnuFilePrint"), print);
     MarkUnavailable(ToolbarButton(4), print);
-    MarkUnavailable(findChild<QAction*>("MnuOptionsOptions"), options);
-    MarkUnavailable(ToolbarButton(13), options);
 }
 
 void FrmBrindel::ApplyWindowLanguage() {
@@ -547,6 +567,7 @@ void FrmBrindel::MnuCommunicationTransmit_Click() {
         return;
     }
     if (Hooks().EndComm) Hooks().EndComm();
+    else mxocx_->EndComm();
     conn_->stop();
     const TransferOutcome outcome = Hooks().ShowTransferDialog(this);
     if (outcome.Received) {
@@ -558,9 +579,22 @@ void FrmBrindel::MnuCommunicationTransmit_Click() {
     conn_->start();
 }
 
+ShellDialogContext FrmBrindel::ShellContext() {
+    ShellDialogContext ctx;
+    ctx.Inst = &data_.Inst;
+    ctx.App = &data_.App;
+    ctx.CentralUpToDate = &data_.CentralUpToDate;
+    ctx.MarkModified = [this] { SetInstallationModified(true); };
+    ctx.DrawScreenInfo = [this] { DrawScreenInfo(); };
+    ctx.VoorbladLayout = [this] { VoorbladLayout(); };
+    ctx.FileName = [this] { return fileDialogName_.toStdString(); };
+    ctx.SetFileName = [this](const std::string& name) { fileDialogName_ = QString::fromStdString(name); };
+    return ctx;  // the settings file is written by the Options command itself
+}
+
 void FrmBrindel::MnuOptionsOptions_Click() {
-    if (!Hooks().ShowOptionsDialog) return;
-    Hooks().ShowOptionsDialog(this);
+    if (Hooks().ShowOptionsDialog) Hooks().ShowOptionsDialog(this);
+    else ShowOptionsDialog(ShellContext(), this);
     WriteIniSettings(data_.App, data_.Inst);
     ApplyWindowLanguage();
 }
@@ -650,11 +684,11 @@ void FrmBrindel::Outl_DblClick() {
     if (!item) return;
     if (outl_->topLevelItemCount() > 0 && item == outl_->topLevelItem(0)) return;  // the first group node
     const QVariant stored = item->data(0, TreeElementKeyRole);
-    const int v = stored.isValid() ? stored.toInt() : TreeKeyElementKey(item->data(0, TreeKeyRole).toString());
+    const int v = stored.isValid() ? stored.toInt() : TreeKeyElementKey(TreeNodeKey(item));
     const int kind = (v & ~0xFF) / 256;
     const int number = v & 0xFF;
     if (Hooks().EditElement) Hooks().EditElement(kind, number);
-    else CurrentPrompter().Beep();
+    else EditElement(data_.Inst, kind, number, this);  // the tree is not refreshed afterwards
 }
 
 // ---- Events ----
@@ -672,12 +706,23 @@ void FrmBrindel::changeEvent(QEvent* event) {
 
 void FrmBrindel::PollStep() {
     if (Hooks().PollLiveStates) Hooks().PollLiveStates();
+    else poll_->Step();
 }
 
-void FrmBrindel::MXocx_Relay(int nbr, int state) { StoreRelayState(data_.LiveStates, nbr, state); }
-void FrmBrindel::MXocx_Dimmer(int nbr, int state) { StoreDimmerState(data_.LiveStates, nbr, state); }
-void FrmBrindel::MXocx_Proces(int nbr, int state) { StoreProcessState(data_.LiveStates, nbr, state); }
-void FrmBrindel::MXocx_Flag(int nbr, int state) { StoreFlagState(data_.LiveStates, nbr, state); }
-void FrmBrindel::MXocx_Condition(int nbr, int state) { StoreConditionState(data_.LiveStates, nbr, state); }
+namespace {
+void Record(ProgramData& d, LiveEventKind kind, int nbr, int state) {
+    LiveEvent e;
+    e.Kind = kind;
+    e.Number = nbr;
+    e.State = state;
+    RecordLiveState(d.LiveStates, d.LivePoll, e);
+}
+}  // namespace
+
+void FrmBrindel::MXocx_Relay(int nbr, int state) { Record(data_, LiveEventKind::Relay, nbr, state); }
+void FrmBrindel::MXocx_Dimmer(int nbr, int state) { Record(data_, LiveEventKind::Dimmer, nbr, state); }
+void FrmBrindel::MXocx_Proces(int nbr, int state) { Record(data_, LiveEventKind::Proces, nbr, state); }
+void FrmBrindel::MXocx_Flag(int nbr, int state) { Record(data_, LiveEventKind::Flag, nbr, state); }
+void FrmBrindel::MXocx_Condition(int nbr, int state) { Record(data_, LiveEventKind::Condition, nbr, state); }
 
 }  // namespace zeb

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "shell/ProgramData.h"
+#include "shell/ShellDialogs.h"
 
 class QAction;
 class QLabel;
@@ -24,6 +25,8 @@ namespace pictures {
 class ConnectionAnimation;
 }
 class FrmPrinting;
+class LiveLink;
+class LivePollTimer;
 
 class FrmBrindel : public QMainWindow {
     Q_OBJECT
@@ -59,7 +62,7 @@ public:
     // Toolbar button by key ("New", "Open", "Save", "Print", "O", "I", "F", "R", "Com", "Opt", "View").
     void Tlb_ButtonClick(const QString& key);
 
-    // The live-link reports (number and state as decoded from the reply).
+    // The live-link reports (number and state as decoded from the reply), stored in the live-state table.
     void MXocx_Relay(int nbr, int state);
     void MXocx_Dimmer(int nbr, int state);
     void MXocx_Proces(int nbr, int state);
@@ -87,10 +90,15 @@ public:
     // Captions in the current language, then the name tables.
     void ApplyWindowLanguage();
 
+    // What the options, name and room dialogs use of this window and the program.
+    ShellDialogContext ShellContext();
+
     ProgramData& Data() { return data_; }
     QPrinter& Printer() { return printer_; }
     QTreeWidget* Outl() const { return outl_; }
     QTimer* Conn() const { return conn_; }
+    LiveLink* MXocx() const { return mxocx_; }
+    LivePollTimer* Poll() const { return poll_; }
     pictures::ConnectionAnimation* AviConn() const { return aviConn_; }
     QLabel* PicConn() const { return picConn_; }
     QLabel* ImaBrindelJt() const { return imaBrindelJt_; }
@@ -125,6 +133,8 @@ private:
     QLabel* sbrModel_ = nullptr;
     QLabel* sbrVersion_ = nullptr;
     QTimer* conn_ = nullptr;
+    LiveLink* mxocx_ = nullptr;
+    LivePollTimer* poll_ = nullptr;
     pictures::ConnectionAnimation* aviConn_ = nullptr;
     QLabel* picConn_ = nullptr;
     QLabel* imaBrindelJt_ = nullptr;

@@ -25,7 +25,21 @@ int ModelCount(std::int16_t limit, std::size_t size) {
 
 bool IsUsed(const NameText& name) { return !name.IsBlank(); }
 
+// The node icons, drawn once.
+const QIcon& TreeNodeIcon(int image) {
+    static const QIcon icons[] = {QIcon(pictures::TreeIcon(TreeIconOutput)), QIcon(pictures::TreeIcon(TreeIconInterface)),
+                                  QIcon(pictures::TreeIcon(TreeIconFunction))};
+    static const QIcon none;
+    return image >= TreeIconOutput && image <= TreeIconFunction ? icons[image - TreeIconOutput] : none;
+}
+
 }  // namespace
+
+QString TreeNodeKey(const QTreeWidgetItem* item) {
+    const QVariant key = item ? item->data(0, TreeElementKeyRole) : QVariant();
+    if (!key.isValid()) return {};
+    return QStringLiteral("Key%1%2").arg(item->data(0, TreeNodeNumberRole).toInt(), 4, 10, QLatin1Char('0')).arg(key.toInt());
+}
 
 int TreeKeyElementKey(const QString& key) {
     // Leading-number rule on the text from the 8th character on: blanks skipped, digits taken.
@@ -64,15 +78,25 @@ QString InstallationTree::InterfaceSuffix(int i, int button) const {
 }
 
 QTreeWidgetItem* InstallationTree::AddTreeNode(int kind, int number, QTreeWidgetItem* parent, int button, int image) {
-    const QString suffix = kind == ElementKind::Interface ? InterfaceSuffix(number, button) : QString();
     const int elementKey = kind * 256 | number;
-    const QString key =
-        QStringLiteral("Key%1%2").arg(treeNodeCount_, 4, 10, QLatin1Char('0')).arg(elementKey);
-    const QString text = Trimmed(ElementText(inst_, kind, number, 3, false)) + suffix;
-    auto* item = parent ? new QTreeWidgetItem(parent, QStringList{text}) : new QTreeWidgetItem(&outl_, QStringList{text});
-    item->setData(0, TreeKeyRole, key);
+    // The same element shows up under many parents: its text is made once per build.
+    auto cached = textCache_.constFind(elementKey);
+    if (cached == textCache_.constEnd())
+        cached = textCache_.insert(elementKey, Trimmed(ElementText(inst_, kind, number, 3, false)));
+    QString text = *cached;
+    if (kind == ElementKind::Interface) {
+        const int suffixKey = number * 256 + button;
+        auto suffix = suffixCache_.constFind(suffixKey);
+        if (suffix == suffixCache_.constEnd()) suffix = suffixCache_.insert(suffixKey, InterfaceSuffix(number, button));
+        text += *suffix;
+    }
+    // The node is filled before it joins the tree, so the tree hears of it once.
+    auto* item = new QTreeWidgetItem(QStringList{text});
+    item->setData(0, TreeNodeNumberRole, treeNodeCount_);
     item->setData(0, TreeElementKeyRole, elementKey);
-    item->setIcon(0, QIcon(pictures::TreeIcon(image)));
+    item->setIcon(0, TreeNodeIcon(image));
+    if (parent) parent->addChild(item);
+    else outl_.addTopLevelItem(item);
     ++treeNodeCount_;
     return item;
 }
@@ -241,6 +265,8 @@ void InstallationTree::WalkGroup(QTreeWidgetItem* group, const QString& groupTex
 void InstallationTree::DrawOutputs() {
     outl_.clear();
     treeNodeCount_ = 0;
+    textCache_.clear();
+    suffixCache_.clear();
     if (cb_.PumpEvents) cb_.PumpEvents();
     const auto& lim = inst_.ModelLimits;
 

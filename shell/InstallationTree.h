@@ -7,6 +7,7 @@
 // after each top-level element and reads a cancel request, so it can run behind the busy window. A chain
 // of references deeper than 20 levels (a cycle) stops the whole build with the message "Problem: no end!".
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <string>
@@ -18,10 +19,11 @@ namespace zeb {
 
 struct Installation;
 
-// Item data roles of a tree node. The node key ("Key" + node counter + ElementKey) is the node's
-// identity; the element key is kept beside it so that decoding never depends on the counter's width.
-inline constexpr int TreeKeyRole = 0x0100 + 1;         // Qt::UserRole + 1: QString node key, empty for groups
-inline constexpr int TreeElementKeyRole = 0x0100 + 2;  // Qt::UserRole + 2: int ElementKey, absent for groups
+// Item data roles of a tree node: the node's number in the order the nodes were added, and its element
+// key. Together they make the node key ("Key" + the number in four digits + the ElementKey); the element
+// key is kept as a number so that reading it never depends on the counter's width. Groups carry neither.
+inline constexpr int TreeNodeNumberRole = 0x0100 + 1;  // Qt::UserRole + 1: int
+inline constexpr int TreeElementKeyRole = 0x0100 + 2;  // Qt::UserRole + 2: int ElementKey
 
 // The node icons by image-list index.
 inline constexpr int TreeIconOutput = 6;     // relay, dimmer and motor outputs, audio zones, flags
@@ -70,7 +72,12 @@ private:
     Callbacks cb_;
     int treeNodeCount_ = 0;
     int treeDepth_ = 0;
+    QHash<int, QString> textCache_;    // element texts of this build by ElementKey
+    QHash<int, QString> suffixCache_;  // interface suffixes by interface * 256 + button
 };
+
+// The node key of a tree node ("Key0012257"); empty for a group node.
+QString TreeNodeKey(const QTreeWidgetItem* item);
 
 // The text of a node key from its 8th character on, read with the leading-number rule: the ElementKey a
 // key carries (0 for an empty key).

@@ -18,7 +18,8 @@ void LivePollTimer::SetEnabled(bool on) {
 }
 
 void LivePollTimer::Step() {
-    PollLiveStates(state_, settings_ ? settings_() : LivePollSettings{}, link_, *this);
+    PollLiveStates(state_, replySeen_ ? *replySeen_ : state_.LiveReplySeen,
+                   settings_ ? settings_() : LivePollSettings{}, link_, *this);
     emit Stepped();
 }
 

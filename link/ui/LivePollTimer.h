@@ -32,6 +32,8 @@ public:
     QTimer* Conn() const { return conn_; }
     void SetEnabled(bool on);
     void SetAnimation(LivePollAnimation animation) { animation_ = std::move(animation); }
+    // Where the live-link handlers keep LiveReplySeen; by default the state's own flag.
+    void SetReplyFlag(bool* liveReplySeen) { replySeen_ = liveReplySeen; }
 
     // One step of the poll (a tick, the main window's resize, the on-line test's restart).
     void Step();
@@ -52,6 +54,7 @@ private:
     std::function<LivePollSettings()> settings_;
     QTimer* conn_;
     LivePollAnimation animation_;
+    bool* replySeen_ = nullptr;
     bool animationShown_ = false;  // used while no animation is attached
 };
 

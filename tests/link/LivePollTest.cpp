@@ -22,7 +22,7 @@ std::ostream& operator<<(std::ostream& os, const Call& c) { return os << c.At <<
 // A live link whose unit answers every query at once with a state report (when it is answering).
 class FakeLink : public LivePollLink {
 public:
-    FakeLink(std::int64_t& now, LiveStateTable& table, LivePollState& poll) : now_(now), table_(table), poll_(poll) {}
+    FakeLink(std::int64_t& now, LivePollState& poll) : now_(now), poll_(poll) {}
 
     int InitComm(int port, long baudRate) override {
         calls.push_back({now_, "open"});
@@ -46,30 +46,18 @@ private:
     int Query(int kind, int number) {
         calls.push_back({now_, "q" + std::to_string(kind) + ":" + std::to_string(number)});
         if (!open) return LiveNotWritten;
-        if (answering) {
-            LiveEvent e;
-            e.Kind = kind == 1 ? LiveEventKind::Relay
-                   : kind == 2 ? LiveEventKind::Dimmer
-                   : kind == 3 ? LiveEventKind::Proces
-                   : kind == 60 ? LiveEventKind::Condition
-                                : LiveEventKind::Flag;
-            e.Number = number;
-            e.State = 1;
-            RecordLiveState(table_, poll_, e);
-        }
+        if (answering) poll_.LiveReplySeen = true;
         return LiveSent;
     }
     std::int64_t& now_;
-    LiveStateTable& table_;
     LivePollState& poll_;
 };
 
 // The poll on a simulated clock: the timer is enabled at time 0 with its start interval of 5 s.
 struct PollRig {
     std::int64_t now = 0;
-    LiveStateTable table;
     LivePollState poll;
-    FakeLink link{now, table, poll};
+    FakeLink link{now, poll};
     LivePollClockTimer timer{[this] { return now; }};
     LivePollSettings settings;
 
@@ -130,9 +118,6 @@ TEST(LivePoll, ConnectsProbesSweepsInOrderAndKeepsAlive) {
         EXPECT_TRUE(rig.timer.AnimationVisible());
         EXPECT_EQ(rig.poll.LivePollMode, LivePollKeepAlive);
         EXPECT_EQ(rig.timer.Interval(), LivePollIdleMs);
-        // Every state reached the table: relay MaxRelays and condition MaxConditions are on.
-        EXPECT_EQ(rig.table.Get(1, rig.settings.MaxRelays), 1);
-        EXPECT_EQ(rig.table.Get(60, rig.settings.MaxConditions), 255);
     }
 }
 
@@ -233,6 +218,45 @@ TEST(LivePoll, SettingsComeFromTheInstallation) {
     EXPECT_EQ(s.MaxDimmers, 40);
     EXPECT_EQ(s.MaxConditions, 25);
     EXPECT_EQ(s.MaxFlags, 30);
+}
+
+TEST(LivePoll, OnlyStateEventsCountAsAnswers) {
+    struct Case {
+        LiveEventKind kind;
+        bool counts;
+    };
+    const std::vector<Case> cases = {
+        {LiveEventKind::Relay, true},         {LiveEventKind::Dimmer, true},     {LiveEventKind::Flag, true},
+        {LiveEventKind::Proces, true},        {LiveEventKind::Condition, true},  {LiveEventKind::ErrMsg, false},
+        {LiveEventKind::GeneralMood, false},  {LiveEventKind::Regime, false},    {LiveEventKind::Audio, false},
+        {LiveEventKind::Temperature, false},  {LiveEventKind::TpKey, false},     {LiveEventKind::LocalMood, false},
+    };
+    for (const auto& c : cases) {
+        LiveEvent e;
+        e.Kind = c.kind;
+        EXPECT_EQ(CountsAsLiveReply(e), c.counts) << LiveEventName(c.kind);
+    }
+}
+
+TEST(LivePoll, ReplyFlagKeptOutsideThePollState) {
+    // The handlers may keep LiveReplySeen in the program's own live-state data: the step then reads and
+    // clears that flag and leaves the state's own one alone.
+    PollRig rig;
+    rig.link.answering = false;
+    rig.poll.LiveReplySeen = true;
+    rig.poll.LivePollMode = LivePollRelays;
+    bool seen = false;
+    PollLiveStates(rig.poll, seen, rig.settings, rig.link, rig.timer);
+    EXPECT_EQ(rig.poll.LivePollMode, LivePollReconnect);
+    EXPECT_TRUE(rig.link.calls.empty());
+
+    seen = true;
+    rig.link.open = true;
+    rig.poll.LivePollMode = LivePollKeepAlive;
+    PollLiveStates(rig.poll, seen, rig.settings, rig.link, rig.timer);
+    EXPECT_FALSE(seen);
+    EXPECT_TRUE(rig.poll.LiveReplySeen);
+    EXPECT_EQ(rig.link.calls, (std::vector<Call>{{0, "q15:1"}}));
 }
 
 TEST(LiveStates, HandlersStoreTheTableValues) {

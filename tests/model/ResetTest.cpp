@@ -62,9 +62,12 @@ TEST(ResetInstallation, EmptiesEveryArrayAndSetsTheDefaults) {
     }
     for (const auto& r : inst->ProcessFunctions) EXPECT_EQ(r.Name, EmptyName);
 
-    // Rooms 0..4 carry their default names, 5..14 are blank.
-    const char* rooms[] = {"None", "Kitchen", "Living", "Bedroom", "Garden"};
+    // The program now speaks the installation's language (the settings file's, Dutch here): rooms 0..4 carry
+    // their default names in it, 5..14 are blank.
+    EXPECT_EQ(LanguageOffset(), 10000);
+    const char* rooms[] = {"Geen", "Keuken", "Woonkamer", "Slaapkamer", "Tuin"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(inst->Rooms[i].Name.Trimmed(), rooms[i]) << "room " << i;
+    SetLanguageOffset(0);
     for (int i = 5; i < 15; ++i) EXPECT_TRUE(inst->Rooms[i].Name.IsBlank()) << "room " << i;
 
     // System settings: the encoded record shows every default at its offset.
@@ -114,16 +117,28 @@ TEST(ResetInstallation, EmptiesEveryArrayAndSetsTheDefaults) {
     EXPECT_EQ(inst->NotConnected[3].Reserved.Chars[0], '\0');
 }
 
-TEST(ResetInstallation, RoomNamesFollowTheCurrentLanguage) {
-    SetLanguageOffset(30000);
-    auto inst = std::make_unique<Installation>();
-    ResetInstallation(*inst, {});
-    const std::string kitchen = GetText(1061);
-    SetLanguageOffset(0);
-    ASSERT_FALSE(kitchen.empty());
-    // Stored in the record's single-byte code page, and read back as the same text.
-    EXPECT_EQ(inst->Rooms[1].Name, Text<25>(Utf8ToRaw(kitchen)));
-    EXPECT_EQ(RawToUtf8(inst->Rooms[1].Name.Trimmed()), kitchen);
+TEST(ResetInstallation, RoomNamesFollowTheSettingsFileLanguage) {
+    // The language shown before the reset (French, say from a loaded file) does not name the rooms: the
+    // reset takes the settings file's language for the installation and for the program.
+    struct Case { int shownBefore; int iniLanguage; const char* kitchenUtf8; };
+    const Case cases[] = {
+        {20000, 30000, "K\xC3\xBC" "che"},  // German, with a character outside ASCII
+        {30000, 0, "Kitchen"},
+    };
+    for (const auto& c : cases) {
+        SetLanguageOffset(c.shownBefore);
+        auto inst = std::make_unique<Installation>();
+        AppStateRec app;
+        app.IniLanguage = c.iniLanguage;
+        ResetInstallation(*inst, app);
+        const int shownAfter = LanguageOffset();
+        SetLanguageOffset(0);
+        EXPECT_EQ(shownAfter, c.iniLanguage);
+        EXPECT_EQ(inst->SystemSettings.LanguageOffset, c.iniLanguage);
+        // Stored in the record's single-byte code page (Windows-1252 here), and read back as the same text.
+        EXPECT_EQ(inst->Rooms[1].Name, Text<25>(Utf8ToSingleByte(c.kitchenUtf8, CodePage::Windows1252)));
+        EXPECT_EQ(RawToUtf8(inst->Rooms[1].Name.Trimmed()), c.kitchenUtf8);
+    }
 }
 
 TEST(ClearRoutines, SetOnlyTheirFields) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -49,17 +50,28 @@ struct Harness {
     }
 };
 
-// Runs action on the first modal dialog that opens from now on (polled from the event loop, so the call
-// that opens it may block in exec()).
+// Runs action on the first modal dialog that opens within a few seconds from now (polled from the event
+// loop, so the call that opens it may block in exec()). A dialog that the action leaves open (a failed
+// check inside it) is cancelled a little later, so a test never hangs.
 inline void OnModal(std::function<void(QDialog&)> action) {
     auto* timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, ticks] {
+        if (++*ticks > 1000) {  // about 5 s without a modal dialog
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible()) return;
         timer->stop();
         timer->deleteLater();
+        QPointer<QDialog> guard(dialog);
         action(*dialog);
+        QTimer::singleShot(2000, [guard] {
+            if (guard && guard->isVisible()) guard->reject();
+        });
     });
     timer->start();
 }

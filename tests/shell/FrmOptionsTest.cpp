@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <optional>
@@ -24,7 +25,10 @@
 #include "model/Utilities.h"
 #include "model/ui/EditorDispatch.h"
 #include "model/ui/ValueBox.h"
+#include "shell/FrmBrindel.h"
 #include "shell/FrmOptions.h"
+#include "shell/ProgramData.h"
+#include "shell/ShellHooks.h"
 
 using namespace zeb;
 using namespace zeb::test;
@@ -517,6 +521,58 @@ private slots:
         QCOMPARE(h.SettingsWritten, 2);
         QCOMPARE(LanguageOffset(), 30000);
         QCOMPARE(file->title(), QStringLiteral("Datei"));
+        SetLanguageOffset(0);
+        ApplyLanguage(TableMode{});
+    }
+
+    // The program's wiring: the main window's Options command and the name dialog of the dispatch work on
+    // the main window's data and mark it modified; the window takes the new language.
+    void OptionsCommandOfTheMainWindow() {
+        QTemporaryDir dir;
+        qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        Hooks() = ShellHooks{};
+        ProgramData data;
+        FrmBrindel main(data);
+        RegisterShellEditors(main.ShellContext());
+        main.show();
+        main.UpdateAvailableCommands();
+        main.SetInstallationModified(false);
+        data.CentralUpToDate = true;
+        QAction* options = main.findChild<QAction*>("MnuOptionsOptions");
+        QVERIFY(options && options->isEnabled());
+
+        OnModal([](QDialog& d) {
+            auto* taal = d.findChild<QComboBox*>("CboTaal");
+            taal->setCurrentIndex(taal->findData(30000));
+            d.findChild<QLineEdit*>("TxtName_1")->setText(QStringLiteral("Haus Sonne"));
+            d.findChild<QPushButton*>("cmdOk")->click();
+        });
+        options->trigger();
+        QCOMPARE(data.Inst.SystemSettings.SiteName.TrimmedString(), std::string("Haus Sonne"));
+        QCOMPARE(int(data.Inst.SystemSettings.LanguageOffset), 30000);
+        QVERIFY(main.InstallationModified());
+        QVERIFY(!data.CentralUpToDate);
+        QCOMPARE(main.findChild<QMenu*>("MnuFile")->title(), QStringLiteral("Datei"));
+        QFile ini(dir.filePath("Brindel.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(ini.readAll().contains("30000"));
+
+        // A flag edited through the dispatch marks the same window modified.
+        main.SetInstallationModified(false);
+        data.Inst.Flags[0].Name = "Night";
+        OnModal([](QDialog& d) {
+            QCOMPARE(d.objectName(), QStringLiteral("FrmName"));
+            d.findChild<QLineEdit*>("txtFunction")->setText(QStringLiteral("Nacht"));
+            d.findChild<QPushButton*>("cmdOk")->click();
+        });
+        QVERIFY(!EditElement(data.Inst, ElementKind::Flag, 0, &main));
+        QCOMPARE(data.Inst.Flags[0].Name.TrimmedString(), std::string("Nacht"));
+        QVERIFY(main.InstallationModified());
+
+        Hooks() = ShellHooks{};
+        ClearElementEditors();
         SetLanguageOffset(0);
         ApplyLanguage(TableMode{});
     }

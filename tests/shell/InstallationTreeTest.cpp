@@ -152,7 +152,8 @@ private slots:
         QVERIFY(run.boxes.isEmpty());
 
         QTreeWidgetItem* relay1 = run.outl.topLevelItem(0)->child(0);
-        QCOMPARE(relay1->data(0, TreeKeyRole).toString(), QString("Key0000257"));
+        QCOMPARE(TreeNodeKey(relay1), QString("Key0000257"));
+        QCOMPARE(TreeNodeKey(run.outl.topLevelItem(0)), QString());
         QVERIFY(relay1->text(0).contains("Hall light"));
         QCOMPARE(relay1->text(0), relay1->text(0).trimmed());
         QVERIFY(!relay1->icon(0).isNull());
@@ -162,7 +163,7 @@ private slots:
         QTreeWidgetItem* zone = run.outl.topLevelItem(3)->child(0)->child(0);
         QVERIFY2(zone->text(0).endsWith(" : Sensor zone"), qPrintable(zone->text(0)));
         // Keys count every node added, in order: relay 1, local mood, general mood, key node, relay 2, ...
-        QCOMPARE(relay1->child(0)->child(0)->data(0, TreeKeyRole).toString(),
+        QCOMPARE(TreeNodeKey(relay1->child(0)->child(0)),
                  QString("Key0002%1").arg(ElementKey(ElementKind::GeneralMood, 0)));
         QCOMPARE(TreeKeyElementKey("Key00022560"), 2560);
         QCOMPARE(TreeKeyElementKey(""), 0);

@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "configfile/ConfigFile.h"
+#include "link/ui/LiveLink.h"
+#include "link/ui/LivePollTimer.h"
 #include "model/IniFile.h"
 #include "model/Kinds.h"
 #include "model/MessageBoxes.h"
@@ -24,6 +26,7 @@
 #include "shell/FrmBrindel.h"
 #include "shell/ProgramVersion.h"
 #include "shell/ShellHooks.h"
+#include "ShellTestSupport.h"
 
 using namespace zeb;
 
@@ -33,6 +36,7 @@ namespace {
 struct Window {
     Window() {
         qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
+        Hooks().PollLiveStates = [] {};  // no serial port in these tests
         data = std::make_unique<ProgramData>();
         w = std::make_unique<FrmBrindel>(*data);
         w->FileDialog = [this](bool save, const QString& start) {
@@ -85,6 +89,17 @@ private slots:
         QCOMPARE(t.w->ToolbarButton(11)->toolTip(), QString("Transmit..."));
         QVERIFY(t.w->Outl()->isHidden());
         QVERIFY(!t.w->Conn()->isActive());
+        // The poll timer is the window's Conn; the poll shows and hides the connection animation.
+        QCOMPARE(t.w->Conn(), t.w->Poll()->Conn());
+        QCOMPARE(t.w->Conn()->objectName(), QString("Conn"));
+        QCOMPARE(t.w->MXocx()->objectName(), QString("MXocx"));
+        t.w->Poll()->ShowAnimation();
+        QVERIFY(!t.w->AviConn()->isHidden());
+        QVERIFY(t.w->AviConn()->AutoPlay());
+        QVERIFY(t.w->Poll()->AnimationVisible());
+        t.w->Poll()->HideAnimation();
+        QVERIFY(t.w->AviConn()->isHidden());
+        QVERIFY(!t.w->AviConn()->AutoPlay());
     }
 
     void versionTexts() {
@@ -274,6 +289,7 @@ private slots:
         t.w->MnuCommunicationTransmit_Click();
         QVERIFY(!t.w->InstallationModified());
         Hooks() = ShellHooks{};
+        Hooks().PollLiveStates = [] {};
 
         // Without a transfer dialog the command says so.
         t.w->MnuCommunicationTransmit_Click();
@@ -284,14 +300,13 @@ private slots:
         Hooks() = ShellHooks{};
         Window t;
         for (const char* name : {"MnuEditOutputList_0", "MnuEditOutputList_3", "MnuEditTouchpanelList_2", "MnuEditFnc",
-                                 "MnuEditRooms", "MnuFilePrint", "MnuOptionsOptions", "Tlb_4", "Tlb_6", "Tlb_9",
-                                 "Tlb_13"}) {
+                                 "MnuEditRooms", "MnuFilePrint", "Tlb_4", "Tlb_6", "Tlb_9"}) {
             QAction* a = t.w->findChild<QAction*>(name);
             QVERIFY2(a && !a->isEnabled(), name);
             QVERIFY2(a->toolTip().contains(NotAvailableText()), name);
         }
         for (const char* name : {"MnuFileOpen", "MnuFileSaveAs", "MnuFilePrinterSetup", "MnuCommunicationTransmit",
-                                 "View", "MnuHelpIndex", "Tlb_11", "Tlb_14"})
+                                 "View", "MnuHelpIndex", "MnuOptionsOptions", "Tlb_11", "Tlb_13", "Tlb_14"})
             QVERIFY2(t.w->findChild<QAction*>(name)->isEnabled(), name);
 
         // Once the program provides the list window, its commands open it with the list mode and group.
@@ -309,14 +324,39 @@ private slots:
         Hooks() = ShellHooks{};
     }
 
+    void optionsWriteTheSettingsAndApplyTheLanguage() {
+        Hooks() = ShellHooks{};
+        Window t;
+        // The real options dialog, closed with Cancel: the settings file is written all the same.
+        zebtest::ModalScript script(std::deque<std::pair<QString, QString>>{{"FrmOptions", "cmdCancel"}});
+        t.w->ToolbarButton(13)->trigger();
+        QCOMPARE(script.Seen, QStringList{"FrmOptions"});
+        IniFile ini;
+        QVERIFY(ini.Load(t.Path("Brindel.ini").toStdString()));
+        QCOMPARE(ini.Get("Global", "Language"), std::string("0"));
+
+        // A language chosen in the dialog reaches the settings file and the captions.
+        Hooks().ShowOptionsDialog = [&t](QWidget*) {
+            t.data->Inst.SystemSettings.LanguageOffset = 30000;
+            SetLanguageOffset(30000);
+        };
+        t.w->MnuOptionsOptions_Click();
+        QVERIFY(ini.Load(t.Path("Brindel.ini").toStdString()));
+        QCOMPARE(ini.Get("Global", "Language"), std::string("30000"));
+        QCOMPARE(t.w->findChild<QMenu*>("MnuFile")->title(), QString::fromStdString(GetText(600)));
+        SetLanguageOffset(0);
+        Hooks() = ShellHooks{};
+    }
+
     void liveStateHandlersFillTheTable() {
         Window t;
         LiveStateTable& live = t.data->LiveStates;
+        bool& seen = t.data->LivePoll.LiveReplySeen;
         t.w->MXocx_Relay(0, 1);
-        QCOMPARE(live.Values[0], 1);
-        QVERIFY(live.LiveReplySeen);
+        QCOMPARE(int(live.Entries[0]), 1);
+        QVERIFY(seen);
         t.w->MXocx_Condition(255, 7);
-        QCOMPARE(live.Values[59 * 256 + 255], 255);
+        QCOMPARE(int(live.Entries[59 * 256 + 255]), 255);
         t.w->MXocx_Dimmer(4, 100);
         QCOMPARE(live.Get(2, 4), 255);
         t.w->MXocx_Dimmer(4, 0);
@@ -325,9 +365,11 @@ private slots:
         QCOMPARE(live.Get(3, 3), 0);
         t.w->MXocx_Flag(9, 1);
         QCOMPARE(live.Get(15, 9), 255);
-        live.LiveReplySeen = false;
-        t.w->MXocx_Relay(300, 1);  // outside the table: stored nowhere, but a reply all the same
-        QVERIFY(live.LiveReplySeen);
+        // The live link's reports reach the same table.
+        seen = false;
+        emit t.w->MXocx()->Relay(7, 1);
+        QCOMPARE(int(live.Get(1, 7)), 1);
+        QVERIFY(seen);
     }
 
     void backgroundPictureKeepsItsAspectAndNaturalSize() {

@@ -19,6 +19,7 @@
 #include "shell/BrindelMain.h"
 #include "shell/FrmBrindel.h"
 #include "shell/FrmTaal.h"
+#include "shell/ShellHooks.h"
 #include "ShellTestSupport.h"
 
 using namespace zeb;
@@ -31,6 +32,7 @@ struct Start {
         ini = dir.filePath("Brindel.ini");
         qputenv("ZEB_INI", ini.toUtf8());
         SetLanguageOffset(0);
+        Hooks().PollLiveStates = [] {};  // no serial port in these tests
     }
     ~Start() { QDir::setCurrent(cwd); }
     void WriteIni(const std::string& text) {
@@ -180,6 +182,12 @@ private slots:
         QVERIFY(s.script->Unexpected.isEmpty());
         QVERIFY(w->isVisible());
         QVERIFY(w->Conn()->isActive());
+        // The critical box names the file; the installation is a sound new one (defaults of a new one).
+        QVERIFY(!s.prompter.Boxes.empty());
+        QCOMPARE(s.prompter.Boxes.back().Icon, BoxIcon::Critical);
+        QVERIFY(QString::fromStdString(s.prompter.Boxes.back().Text).contains("absent.voz"));
+        QCOMPARE(int(s.data->Inst.SystemSettings.RelayDelay), 25);
+        QCOMPARE(s.data->Inst.SystemSettings.BaudRate, 19200);
     }
 
     void languageDialogButtons() {

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -186,7 +187,7 @@ private slots:
         QVERIFY(peer.Start());
         QTemporaryDir dir;
         const std::string ini = dir.filePath("Brindel.ini").toStdString();
-        std::ofstream(ini) << "[Ports]\nCOM3=" << peer.SlavePath() << "\n";
+        std::ofstream(ini) << "[Ports]\nCOM3=" << peer.SlavePath() << "\nCOM4=/nonexistent/tty-live\n";
         const char* old = std::getenv("ZEB_INI");
         const std::string saved = old ? old : "";
         ::setenv("ZEB_INI", ini.c_str(), 1);
@@ -195,9 +196,10 @@ private slots:
         QCOMPARE(link.Device(), QString::fromStdString(peer.SlavePath()));
         QCOMPARE(link.SetRelay(5, 1), 0);
         QVERIFY(QTest::qWaitFor([&] { return peer.With([&] { return unit.Frames.size(); }) == 1; }, 2000));
-        // An unmapped number stands for /dev/ttyS<n-1>; 0 and below are refused.
-        link.InitComm(12, 19200);
-        QCOMPARE(link.Device(), QString("/dev/ttyS11"));
+        // A mapped device that is not there does not open; 0 and below are refused.
+        QCOMPARE(link.InitComm(4, 19200), -1);
+        QCOMPARE(link.Device(), QString("/nonexistent/tty-live"));
+        QVERIFY(!link.IsOpen());
         QCOMPARE(link.InitComm(-1, 19200), -2);
         link.EndComm();
         if (old) ::setenv("ZEB_INI", saved.c_str(), 1);
@@ -242,6 +244,23 @@ private slots:
         rig.link.EndComm();
     }
 
+    // A handler that runs while a command waits for its frame to leave may send a command of its own.
+    void HandlersMaySendWhileACommandWaits() {
+        Rig rig;
+        QCOMPARE(rig.link.InitComm(1, 19200), 0);
+        int nested = -9;
+        QObject::connect(&rig.link, &LiveLink::Relay, [&](int nbr, int) {
+            if (nbr == 5) nested = rig.link.GetFunctionState(15, 1);
+        });
+        QCOMPARE(rig.link.SetRelay(5, 1), 0);
+        QVERIFY(QTest::qWaitFor([&] { return nested != -9; }, 2000));
+        QCOMPARE(nested, 0);
+        QVERIFY(rig.WaitEvents(3));
+        QCOMPARE(rig.events[2], Ev(LiveEventKind::Flag, 1, 0));
+        QCOMPARE(rig.FramesSeen(), size_t(2));
+        rig.link.EndComm();
+    }
+
     void FramesInPiecesAndStalledFrames() {
         Rig rig;
         QCOMPARE(rig.link.InitComm(1, 19200), 0);
@@ -276,10 +295,10 @@ private slots:
         Rig rig;
         std::int64_t now = 0;
         NotingLink noting(rig.link, now);
-        LiveStateTable table;
         LivePollState poll;
-        QObject::connect(&rig.link, &LiveLink::EventRaised,
-                         [&](const LiveEvent& e) { RecordLiveState(table, poll, e); });
+        QObject::connect(&rig.link, &LiveLink::EventRaised, [&](const LiveEvent& e) {
+            if (CountsAsLiveReply(e)) poll.LiveReplySeen = true;
+        });
         LivePollClockTimer timer([&] { return now; });
         LivePollSettings settings;
         const auto& limits = ModelCapacities[ModelIndex::Magnora];
@@ -346,11 +365,15 @@ private slots:
             answered.emplace_back(kind, e.Number);
         }
         QVERIFY(answered == queried);
-        QCOMPARE(table.Get(1, 184), std::int16_t(1));
-        QCOMPARE(table.Get(2, 120), std::int16_t(255));
-        QCOMPARE(table.Get(3, 10), std::int16_t(255));
-        QCOMPARE(table.Get(60, 30), std::int16_t(255));
-        QCOMPARE(table.Get(15, 40), std::int16_t(255));
+        // The unit's states came back with the last number of each range.
+        auto has = [&](LiveEventKind kind, int nbr, int state) {
+            return std::find(rig.events.begin(), rig.events.end(), Ev(kind, nbr, state)) != rig.events.end();
+        };
+        QVERIFY(has(LiveEventKind::Relay, 184, 1));
+        QVERIFY(has(LiveEventKind::Dimmer, 120, 100));
+        QVERIFY(has(LiveEventKind::Proces, 10, 1));
+        QVERIFY(has(LiveEventKind::Condition, 30, 1));
+        QVERIFY(has(LiveEventKind::Flag, 40, 1));
         QCOMPARE(poll.LivePollMode, LivePollKeepAlive);
         QVERIFY(timer.AnimationVisible());
 
@@ -381,15 +404,17 @@ private slots:
     void PollTimerDrivesTheSteps() {
         Rig rig;
         LivePollState poll;
-        LiveStateTable table;
-        QObject::connect(&rig.link, &LiveLink::EventRaised,
-                         [&](const LiveEvent& e) { RecordLiveState(table, poll, e); });
+        bool replySeen = false;  // kept apart from the poll state, as the main window keeps it
+        QObject::connect(&rig.link, &LiveLink::EventRaised, [&](const LiveEvent& e) {
+            if (CountsAsLiveReply(e)) replySeen = true;
+        });
         LivePollSettings settings;
         settings.MaxRelays = 16;
         settings.MaxDimmers = 8;
         settings.MaxConditions = 25;
         settings.MaxFlags = 30;
         LivePollTimer pollTimer(rig.link, poll, [&] { return settings; });
+        pollTimer.SetReplyFlag(&replySeen);
         QCOMPARE(pollTimer.Conn()->objectName(), QString("Conn"));
         QCOMPARE(pollTimer.Conn()->interval(), LivePollIdleMs);
         pollTimer.Step();  // disabled: nothing happens

@@ -14,6 +14,11 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <map>
+#include <optional>
+#include <string>
+
+#include "model/CaptionTable.h"
 #include "model/NameTables.h"
 #include "model/Prompter.h"
 #include "model/Strings.h"
@@ -229,6 +234,105 @@ private slots:
         QCOMPARE(Text(w, "Tlb_7"), QString("design"));
         QCOMPARE(Text(w, "Tlb_12"), QString("Spec"));
         QCOMPARE(add->text(), QString("Action Add"));
+    }
+
+    // Every window of the table, in each of its variants, on a bare tree that carries every control the
+    // table names: every setting lands on its control, and a language change replaces every one of them.
+    void everySettingOfEveryWindowFollowsTheLanguage() {
+        const std::optional<int> kinds[] = {std::nullopt, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 15, 101};
+        int total = 0;
+        int totalChanged = 0;
+        for (const std::string& window : CaptionWindowNames()) {
+            for (const std::optional<int>& kind : kinds) {
+                const QString where = QString::fromStdString(window) + " kind " +
+                                      (kind ? QString::number(*kind) : QString("none"));
+                SetLanguageOffset(0);
+                ApplyLanguage(TableMode{});
+                QWidget form;
+                form.setObjectName(QString::fromStdString(window));
+                form.setWindowTitle("design");
+                for (const CaptionSetting& s : FormCaptions(window, kind)) {
+                    const QString control = QString::fromStdString(s.Control);
+                    switch (s.Target) {
+                        case CaptionTarget::WindowTitle:
+                            break;
+                        case CaptionTarget::Caption: {
+                            const QString name = QString::fromStdString(s.ObjectName());
+                            if (!form.findChild<QObject*>(name)) Add<QLabel>(&form, name.toLatin1().constData());
+                            break;
+                        }
+                        case CaptionTarget::TabCaption: {
+                            auto* tabs = form.findChild<QTabWidget*>(control);
+                            if (!tabs) {
+                                tabs = new QTabWidget(&form);
+                                tabs->setObjectName(control);
+                            }
+                            while (tabs->count() <= s.Index) tabs->addTab(new QWidget, "design");
+                            break;
+                        }
+                        case CaptionTarget::ButtonCaption:
+                        case CaptionTarget::ButtonToolTip:
+                        case CaptionTarget::ButtonImage: {
+                            auto* bar = form.findChild<QToolBar*>(control);
+                            if (!bar) {
+                                bar = new QToolBar(&form);
+                                bar->setObjectName(control);
+                            }
+                            while (bar->actions().size() < s.Index) bar->addAction("design")->setToolTip("design");
+                            break;
+                        }
+                        case CaptionTarget::ImageList: {
+                            auto* images = new ImageList(&form);
+                            images->setObjectName(QString::fromStdString(s.Text));
+                            for (int n = 1; n <= 14; ++n) {
+                                QPixmap p(8, 8);
+                                p.fill(QColor(n * 10, 0, 0));
+                                images->Add(QIcon(p));
+                            }
+                            break;
+                        }
+                    }
+                }
+
+                int changed = 0;
+                std::map<std::string, QString> english;
+                for (int offset : {0, 30000, 5000}) {
+                    SetLanguageOffset(offset);
+                    ApplyLanguage(TableMode{});
+                    ApplyLanguage(form, kind);
+                    for (const CaptionSetting& s : FormCaptions(window, kind)) {
+                        const QString want = QString::fromStdString(s.Text);
+                        const QString key = QString::fromStdString(s.ObjectName()) + "/" +
+                                            QString::number(static_cast<int>(s.Target)) + "/" + QString::number(s.Index);
+                        auto* bar = form.findChild<QToolBar*>(QString::fromStdString(s.Control));
+                        QAction* action = bar && s.Index >= 1 ? bar->actions().value(s.Index - 1) : nullptr;
+                        QString got;
+                        switch (s.Target) {
+                            case CaptionTarget::WindowTitle: got = form.windowTitle(); break;
+                            case CaptionTarget::Caption: got = Text(form, s.ObjectName().c_str()); break;
+                            case CaptionTarget::TabCaption:
+                                got = form.findChild<QTabWidget*>(QString::fromStdString(s.Control))->tabText(s.Index);
+                                break;
+                            case CaptionTarget::ButtonCaption: got = action ? action->text() : "<missing>"; break;
+                            case CaptionTarget::ButtonToolTip: got = action ? action->toolTip() : "<missing>"; break;
+                            case CaptionTarget::ButtonImage:
+                                QVERIFY2(action && !action->icon().isNull(), qPrintable(where + " image " + key));
+                                continue;
+                            case CaptionTarget::ImageList: continue;
+                        }
+                        QVERIFY2(got == want, qPrintable(where + " " + key + ": " + got + " != " + want));
+                        if (offset == 0) english[key.toStdString()] = got;
+                        else if (offset == 30000 && english[key.toStdString()] != got) ++changed;
+                    }
+                }
+                totalChanged += changed;
+                for (const CaptionSetting& s : FormCaptions(window, kind))
+                    if (s.Target != CaptionTarget::ButtonImage && s.Target != CaptionTarget::ImageList) ++total;
+            }
+        }
+        // German replaces most of them (a few words, such as "OK" or "Name", read the same).
+        QVERIFY2(totalChanged * 10 >= total * 8, qPrintable(QString("%1 of %2").arg(totalChanged).arg(total)));
+        QVERIFY(rec.Boxes.empty());
     }
 
     void printingDialogLabelAndKindNames() {

@@ -50,9 +50,9 @@ int RunLive(const voztool::Args& args) {
     });
 
     zeb::LivePollState state;
-    zeb::LiveStateTable table;
-    QObject::connect(&link, &zeb::LiveLink::EventRaised,
-                     [&](const zeb::LiveEvent& e) { zeb::RecordLiveState(table, state, e); });
+    QObject::connect(&link, &zeb::LiveLink::EventRaised, [&](const zeb::LiveEvent& e) {
+        if (zeb::CountsAsLiveReply(e)) state.LiveReplySeen = true;
+    });
     const auto& limits = zeb::ModelCapacities[static_cast<size_t>(model)];
     zeb::LivePollSettings settings;
     settings.Port = 1;

@@ -1,0 +1,111 @@
+// The main window's Transmit with the program's own transfer dialog: a send to the simulated central unit
+// over a pseudo-terminal sets CentralUpToDate and leaves the installation unchanged; a receive replaces
+// the installation and marks it modified.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "centraltables/CentralTables.h"
+#include "link/ui/FrmCom.h"
+#include "model/IniFile.h"
+#include "model/Prompter.h"
+#include "model/Strings.h"
+#include "shell/BrindelMain.h"
+#include "shell/FrmBrindel.h"
+#include "shell/ProgramData.h"
+#include "shell/ShellHooks.h"
+#include "tests/support/PtyPeer.h"
+#include "tests/support/SimCentral.h"
+#include "tests/support/TablesFixture.h"
+
+using namespace zeb;
+
+namespace {
+
+// Presses a button of the transfer dialog once it is shown.
+void PressInTransferDialog(const char* button, bool& pressed) {
+    QTimer::singleShot(0, [button, &pressed] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<FrmCom*>(w);
+            if (!dialog || !dialog->isVisible()) continue;
+            pressed = true;
+            dialog->findChild<QPushButton*>(button)->click();
+            return;
+        }
+    });
+}
+
+}  // namespace
+
+class TransmitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sendThenReceive();
+};
+
+void TransmitTest::sendThenReceive() {
+    SetLanguageOffset(0);
+    QTemporaryDir dir;
+    const std::string ini = dir.filePath("Brindel.ini").toStdString();
+    qputenv("ZEB_INI", QByteArray::fromStdString(ini));
+    sim::SimCentralConfig config;
+    config.Settings.CallBackPassword = "TESTWORD";
+    QVERIFY(WriteSetting("Link", "CallBackPassword", "TESTWORD", ini));
+    sim::SimCentral unit(config);
+    sim::PtyPeer peer(unit);
+    QVERIFY(peer.Start());
+    QVERIFY(WriteSetting("Ports", "COM2", peer.SlavePath(), ini));
+
+    RecordingPrompter prompter;
+    ScopedPrompter scoped(prompter);
+    ProgramData& data = Program();
+    data.Inst = zebtest::EmptyInstallation(3);
+    data.Inst.SystemSettings.BaudRate = 19200;
+    data.App.ComPortNumber = 2;
+    data.CentralUpToDate = false;
+    Hooks().PollLiveStates = [] {};
+    RegisterProgramWindows();
+    QVERIFY(Hooks().ShowTransferDialog);
+    FrmBrindel window(data);
+
+    // Send.
+    bool pressed = false;
+    PressInTransferDialog("cmdSendOK", pressed);
+    window.MnuCommunicationTransmit_Click();
+    QVERIFY(pressed);
+    QVERIFY(prompter.Boxes.empty());
+    QVERIFY(data.CentralUpToDate);
+    QVERIFY(!window.InstallationModified());
+    QCOMPARE(peer.With([&] { return unit.CompletedTransfers; }), 1);
+
+    // Receive what another installation put into the unit.
+    CommStore other;
+    BuildAllTables(other, zebtest::FullInstallation(3, 5));
+    peer.With([&] {
+        for (int t = 0; t <= 20; ++t) {
+            const CommArea& tx = other.CommBlocks[static_cast<size_t>(t)].TxArea;
+            unit.Blocks[static_cast<size_t>(t)].assign(tx.Data.begin(), tx.Data.begin() + tx.Len);
+        }
+    });
+    pressed = false;
+    PressInTransferDialog("CmdRcv", pressed);
+    window.MnuCommunicationTransmit_Click();
+    QVERIFY(pressed);
+    QVERIFY(prompter.Boxes.empty());
+    QVERIFY(window.InstallationModified());
+    QCOMPARE(data.Inst.Flags[1].Name.TrimmedString(), std::string("Flags 1"));
+    CommStore now;
+    BuildAllTables(now, data.Inst);
+    for (int t : {0, 9, 10})
+        QVERIFY(std::equal(now.CommBlocks[static_cast<size_t>(t)].TxArea.Data.begin(),
+                           now.CommBlocks[static_cast<size_t>(t)].TxArea.Data.begin() +
+                               other.CommBlocks[static_cast<size_t>(t)].TxArea.Len,
+                           other.CommBlocks[static_cast<size_t>(t)].TxArea.Data.begin()));
+    Hooks() = ShellHooks{};
+}
+
+QTEST_MAIN(TransmitTest)
+#include "TransmitTest.moc"
