@@ -71,7 +71,11 @@ Installation& WorkingCopy() {
 LoadStatus Load(std::span<const std::uint8_t> bytes, Installation& inst, AppStateRec& app) {
     Installation* copy = &WorkingCopy();
     std::vector<BoxRequest> notices;
+    // The reset of the working copy selects the settings file's language for the texts the readers use;
+    // a refused file leaves the program in the language it had.
+    const int language = LanguageOffset();
     const LoadStatus status = ReadIntoCopy(bytes, inst, app, *copy, notices);
+    if (status != LoadStatus::Loaded) SetLanguageOffset(language);
     switch (status) {
         case LoadStatus::Loaded:
             // The working copy is handed over before any box runs its own event loop.

@@ -100,6 +100,23 @@ TEST(Load, EveryRefusedFileShowsItsMessageAndLeavesTheOpenInstallationAsItWas) {
     }
 }
 
+// The load resets a working copy, and the reset selects the settings file's language; a refused file must
+// not leave the program in another language than the open installation's.
+TEST(Load, ARefusedFileLeavesTheProgramLanguageAsItWas) {
+    RecordingPrompter prompter;
+    ScopedPrompter scoped(prompter);
+    const Bytes good = ValidFile(3);
+    for (const Bytes& bad : {Bytes(good.begin(), good.end() - 1), Bytes{'Z', '&', 'W', 65, 0}}) {
+        OpenInstallation open;
+        open.app.IniLanguage = 0;
+        SetLanguageOffset(30000);
+        EXPECT_NE(LoadInstallationBytes(bad, open.inst, open.app), LoadStatus::Loaded);
+        EXPECT_EQ(LanguageOffset(), 30000);
+        EXPECT_EQ(InstallationDifference(open.inst, open.before), "");
+    }
+    SetLanguageOffset(0);
+}
+
 TEST(Load, AFolderOrAMissingFile) {
     ScratchFolder folder("load");
     RecordingPrompter prompter;
