@@ -79,7 +79,9 @@ void BuildAllTables(CommStore& store, const Installation& inst) {
 void PrepareSendBuffer(int /*block*/, CommBlock& blockRecord) {
     const CommArea& build = blockRecord.BuildArea;
     CommArea& tx = blockRecord.TxArea;
-    int last = std::min<int>(build.Len, CommAreaSize) - 1;
+    // A length set from outside the builders (the clock block) is kept within the area; a negative one
+    // sends nothing.
+    int last = std::clamp<int>(build.Len, 0, CommAreaSize) - 1;
     while (last >= 0 && build.Data[static_cast<size_t>(last)] == 0) --last;
     std::copy_n(build.Data.begin(), last + 1, tx.Data.begin());
     tx.Len = static_cast<int16_t>(last + 1);

@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 
 #include "configfile/ConfigFile.h"
 #include "link/ui/FrmCom.h"
+#include "model/MessageBoxes.h"
+#include "model/Prompter.h"
 #include "model/Reset.h"
 #include "model/Strings.h"
 #include "shell/FrmBrindel.h"
@@ -44,6 +48,9 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
     splash->repaint();
     QCoreApplication::processEvents();
 
+    // The installation starts with the defaults of a new one, so that a command-line file that does not
+    // load still leaves a sound installation behind.
+    ResetInstallation(data.Inst, data.App);
     auto main = std::make_unique<FrmBrindel>(data);
     RegisterShellEditors(main->ShellContext());
     main->setCursor(Qt::WaitCursor);
@@ -57,10 +64,17 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
         FileHooks hooks;
         FrmBrindel* window = main.get();
         hooks.DrawScreenInfo = [window] { window->DrawScreenInfo(); };
-        if (LoadInstallationFile(data.Inst, data.App, hooks) == LoadStatus::Loaded) {
+        const LoadStatus status = LoadInstallationFile(data.Inst, data.App, hooks);
+        if (status == LoadStatus::Loaded) {
             PurgeUnusedZones(data.Inst);
             if (IsValidLanguageOffset(data.Inst.SystemSettings.LanguageOffset))
                 SetLanguageOffset(data.Inst.SystemSettings.LanguageOffset);
+        } else if (status == LoadStatus::NoFile) {
+            BoxRequest box;
+            box.Title = BoxTitle;
+            box.Text = file.toStdString() + "\n" + std::strerror(ENOENT);
+            box.Icon = BoxIcon::Critical;
+            CurrentPrompter().Show(box);
         }
         main->ApplyWindowLanguage();
         main->DrawScreenInfo();

@@ -82,6 +82,7 @@ TEST(BlockLayout, PrepareSendBufferCases) {
         {"last byte set", {0, 0, 9}, 3, 3},
         {"byte beyond length never sent", {1, 0, 0, 0, 8}, 3, 1},
         {"only beyond length", {0, 0, 0, 4}, 3, 0},
+        {"negative length sends nothing", {7, 7}, -3, 0},
     };
     for (const auto& c : cases) {
         CommBlock blk;

@@ -182,6 +182,12 @@ private slots:
         QVERIFY(s.script->Unexpected.isEmpty());
         QVERIFY(w->isVisible());
         QVERIFY(w->Conn()->isActive());
+        // The critical box names the file; the installation is a sound new one (defaults of a new one).
+        QVERIFY(!s.prompter.Boxes.empty());
+        QCOMPARE(s.prompter.Boxes.back().Icon, BoxIcon::Critical);
+        QVERIFY(QString::fromStdString(s.prompter.Boxes.back().Text).contains("absent.voz"));
+        QCOMPARE(int(s.data->Inst.SystemSettings.RelayDelay), 25);
+        QCOMPARE(s.data->Inst.SystemSettings.BaudRate, 19200);
     }
 
     void languageDialogButtons() {
