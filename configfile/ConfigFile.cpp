@@ -30,9 +30,17 @@ std::uint8_t ModelFromHeader(std::uint8_t version, std::uint8_t modelByte) {
     return modelByte;
 }
 
+// An installation as the program starts with it. A load starts from this rather than from the open
+// installation: the reset leaves some fields alone (the security-zone names among them) and older versions
+// do not hold them, so they would otherwise pass from the open installation into the loaded one.
+const Installation& ProgramStartInstallation() {
+    static const Installation fresh{};
+    return fresh;
+}
+
 // Runs the checks and the reader on a working copy. On success the copy is returned in `out`.
-LoadStatus ReadIntoCopy(std::span<const std::uint8_t> bytes, const Installation& open, const AppStateRec& app,
-                        Installation& out, std::vector<BoxRequest>& notices) {
+LoadStatus ReadIntoCopy(std::span<const std::uint8_t> bytes, const AppStateRec& app, Installation& out,
+                        std::vector<BoxRequest>& notices) {
     if (!HasMagicAt(bytes, 0) || bytes.size() < 4) return LoadStatus::NotConfigFile;
     const std::uint8_t version = bytes[3];
     if (version < 10) return LoadStatus::OldVersion;
@@ -40,7 +48,7 @@ LoadStatus ReadIntoCopy(std::span<const std::uint8_t> bytes, const Installation&
     if (!reader) return LoadStatus::WrongVersion;
     if (bytes.size() < 5) return LoadStatus::NotConfigFile;
 
-    out = open;
+    out = ProgramStartInstallation();
     ResetForLoad(out, app);
     ApplyModel(out, ModelFromHeader(version, bytes[4]));
 
@@ -74,7 +82,7 @@ LoadStatus Load(std::span<const std::uint8_t> bytes, Installation& inst, AppStat
     // The reset of the working copy selects the settings file's language for the texts the readers use;
     // a refused file leaves the program in the language it had.
     const int language = LanguageOffset();
-    const LoadStatus status = ReadIntoCopy(bytes, inst, app, *copy, notices);
+    const LoadStatus status = ReadIntoCopy(bytes, app, *copy, notices);
     if (status != LoadStatus::Loaded) SetLanguageOffset(language);
     switch (status) {
         case LoadStatus::Loaded:
