@@ -28,7 +28,14 @@ FrmSelectAct::FrmSelectAct(FrmBrindel& main, QWidget* parent) : QDialog(parent),
     auto* frame = new QGroupBox("Select Action:", this);
     frame->setObjectName("fraSelectA");
     frame->setFixedHeight(px(3750));
-    int top = px(1200) - px(600);
+    // Open file at the top of the frame; the model buttons one under the other, 600 twips apart, the first
+    // 1200 twips from the frame's top.
+    auto* open = new QPushButton("Open file...", frame);
+    open->setObjectName("cmdOpenF");
+    open->setAutoDefault(false);
+    open->setGeometry(px(300), px(450), px(3000), px(450));
+    connect(open, &QPushButton::clicked, this, [this] { cmdOpenF_Click(); });
+    int top = px(1200);
     for (int k : {0, 1, 3, 4}) {
         auto* b = new QPushButton("New", frame);
         b->setObjectName(QString("CmdNewSystem_%1").arg(k));
@@ -37,11 +44,6 @@ FrmSelectAct::FrmSelectAct(FrmBrindel& main, QWidget* parent) : QDialog(parent),
         top += px(600);
         connect(b, &QPushButton::clicked, this, [this, k] { CmdNewSystem_Click(k); });
     }
-    auto* open = new QPushButton("Open file...", frame);
-    open->setObjectName("cmdOpenF");
-    open->setAutoDefault(false);
-    open->setGeometry(px(300), top + px(150), px(3000), px(450));
-    connect(open, &QPushButton::clicked, this, [this] { cmdOpenF_Click(); });
     frame->setFixedWidth(px(3600));
 
     auto* cancel = new QPushButton("Cancel", this);

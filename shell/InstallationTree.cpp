@@ -51,7 +51,29 @@ int TreeKeyElementKey(const QString& key) {
 }
 
 InstallationTree::InstallationTree(const Installation& inst, QTreeWidget& outl, Callbacks callbacks)
-    : inst_(inst), outl_(outl), cb_(std::move(callbacks)) {}
+    : inst_(inst), outl_(outl), cb_(std::move(callbacks)) {
+    NoteUsedRecords();
+}
+
+void InstallationTree::NoteUsedRecords() {
+    auto note = [](auto& flags, const auto& records) {
+        static_assert(std::tuple_size_v<std::decay_t<decltype(flags)>> ==
+                      std::tuple_size_v<std::decay_t<decltype(records)>>);
+        for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = IsUsed(records[i].Name);
+    };
+    note(used_.Sensors, inst_.Sensors);
+    note(used_.GeneralMoods, inst_.GeneralMoods);
+    note(used_.TimedLocalMoods, inst_.TimedLocalMoods);
+    note(used_.LocalMoods, inst_.LocalMoods);
+    note(used_.Motors, inst_.Motors);
+    note(used_.Fans, inst_.Fans);
+    note(used_.Conditions, inst_.Conditions);
+    note(used_.IfThenElses, inst_.IfThenElses);
+    note(used_.ProcessFunctions, inst_.ProcessFunctions);
+    note(used_.TimedFunctions, inst_.TimedFunctions);
+    note(used_.Transparents, inst_.Transparents);
+    note(used_.Interfaces, inst_.Interfaces);
+}
 
 bool InstallationTree::Cancelled() const { return cb_.CancelRequested && cb_.CancelRequested(); }
 
@@ -114,8 +136,8 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
 
     // 1. Sensors that switch or measure the element.
     for (int s = 0; s < static_cast<int>(SensorCount); ++s) {
+        if (!used_.Sensors[s]) continue;
         const SensorRec& r = inst_.Sensors[s];
-        if (!IsUsed(r.Name)) continue;
         const int type = r.Type & 7;
         bool match = false;
         if (type == 1)
@@ -130,8 +152,8 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
     }
     // 2. General moods.
     for (int g = 0; g < static_cast<int>(GeneralMoodCount); ++g) {
+        if (!used_.GeneralMoods[g]) continue;
         const GeneralMoodRec& r = inst_.GeneralMoods[g];
-        if (!IsUsed(r.Name)) continue;
         bool match = (kind == 1 && number >= 0 && number < static_cast<int>(r.RelayState.size()) &&
                       r.RelayState[number] != 3) ||
                      (kind == 2 && number >= 0 && number < static_cast<int>(r.DimmerState.size()) &&
@@ -142,8 +164,8 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
     }
     // 3. Timed local moods.
     for (int t = 0; t < static_cast<int>(TimedLocalMoodCount); ++t) {
+        if (!used_.TimedLocalMoods[t]) continue;
         const TimedLocalMoodRec& r = inst_.TimedLocalMoods[t];
-        if (!IsUsed(r.Name)) continue;
         bool match = false;
         for (const auto& step : r.Steps) match = match || (step.Kind == kind && step.Number == number);
         if (!match) continue;
@@ -152,8 +174,8 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
     }
     // 4. Local moods.
     for (int l = 0; l < static_cast<int>(LocalMoodCount); ++l) {
+        if (!used_.LocalMoods[l]) continue;
         const LocalMoodRec& r = inst_.LocalMoods[l];
-        if (!IsUsed(r.Name)) continue;
         bool match = false;
         for (const auto& step : r.Steps) match = match || (step.Kind == kind && step.Number == number);
         if (!match) continue;
@@ -161,8 +183,8 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
     }
     // 5. Motor functions.
     for (int m = 0; m < static_cast<int>(MotorCount); ++m) {
+        if (!used_.Motors[m]) continue;
         const MotorRec& r = inst_.Motors[m];
-        if (!IsUsed(r.Name)) continue;
         const bool match = r.DirectionRelay < 255
                                ? kind == 1 && (r.DirectionRelay == number || r.PowerOutput == number)
                                : kind == ElementKind::MotorOutput && r.PowerOutput == number;
@@ -173,15 +195,15 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
     }
     // 6. Fans.
     for (int f = 0; f < static_cast<int>(FanCount); ++f) {
+        if (!used_.Fans[f]) continue;
         const FanRec& r = inst_.Fans[f];
-        if (!IsUsed(r.Name)) continue;
         if (!((kind == 1 && r.FanRelay == number) || (r.LightKind == kind && r.LightNumber == number))) continue;
         AddElementNodes(ElementKind::Fan, f, AddTreeNode(ElementKind::Fan, f, parent, 0, TreeIconFunction));
     }
     // 7. Conditions.
     for (int c = 0; c < ModelCount(lim.MaxConditions, ConditionCount); ++c) {
+        if (!used_.Conditions[c]) continue;
         const ConditionRec& r = inst_.Conditions[c];
-        if (!IsUsed(r.Name)) continue;
         bool match = false;
         for (int t = 0; t < 5; ++t) match = match || (r.TermKind[t] == kind && r.TermNumber[t] == number);
         if (!match) continue;
@@ -189,8 +211,8 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
     }
     // 8. If-Then-Else functions.
     for (int i = 0; i < ModelCount(lim.MaxIfThenElses, IfThenElseCount); ++i) {
+        if (!used_.IfThenElses[i]) continue;
         const IfThenElseRec& r = inst_.IfThenElses[i];
-        if (!IsUsed(r.Name)) continue;
         if (!((r.CondKind == kind && r.CondNumber == number) || (r.ThenKind == kind && r.ThenNumber == number) ||
               (r.ElseKind == kind && r.ElseNumber == number)))
             continue;
@@ -198,8 +220,8 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
     }
     // 9. Process functions.
     for (int p = 0; p < static_cast<int>(ProcessFunctionCount); ++p) {
+        if (!used_.ProcessFunctions[p]) continue;
         const ProcessFunctionRec& r = inst_.ProcessFunctions[p];
-        if (!IsUsed(r.Name)) continue;
         if (!((r.MonitorKind == kind && r.MonitorNumber == number) || (r.ActionKind == kind && r.ActionNumber == number)))
             continue;
         AddElementNodes(ElementKind::ProcessFunction, p,
@@ -207,8 +229,8 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
     }
     // 10. Timed functions and motion detectors.
     for (int t = 0; t < ModelCount(lim.MaxTimedFunctions, TimedFunctionCount); ++t) {
+        if (!used_.TimedFunctions[t]) continue;
         const TimedFunctionRec& r = inst_.TimedFunctions[t];
-        if (!IsUsed(r.Name)) continue;
         if (!(r.TargetKind == kind && r.TargetNumber == number)) continue;
         QTreeWidgetItem* node = AddTreeNode(ElementKind::TimedFunction, t, parent, 0, TreeIconFunction);
         AddElementNodes(ElementKind::TimedFunction, t, node);
@@ -216,16 +238,16 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
     }
     // 11. Transparent functions.
     for (int t = 0; t < static_cast<int>(TransparentCount); ++t) {
+        if (!used_.Transparents[t]) continue;
         const TransparentRec& r = inst_.Transparents[t];
-        if (!IsUsed(r.Name)) continue;
         if (!(r.TargetKind == kind && r.TargetNumber == number)) continue;
         AddElementNodes(ElementKind::Transparent, t, AddTreeNode(ElementKind::Transparent, t, parent, 0, TreeIconFunction));
     }
     // 12. Interface keys, sensor zones and audio zones.
     const int lastInterface = std::clamp<int>(lim.MaxInterfaceAddress, -1, static_cast<int>(InterfaceCount) - 1);
     for (int i = 0; i <= lastInterface; ++i) {
+        if (!used_.Interfaces[i]) continue;
         const InterfaceRec& r = inst_.Interfaces[i];
-        if (!IsUsed(r.Name)) continue;
         for (int b = 0; b < 8; ++b) {
             const ButtonRec& key = r.Buttons[b];
             if (((key.ShortKind & KindBits) == kind && key.ShortNumber == number) ||
@@ -267,6 +289,7 @@ void InstallationTree::DrawOutputs() {
     treeNodeCount_ = 0;
     textCache_.clear();
     suffixCache_.clear();
+    NoteUsedRecords();
     if (cb_.PumpEvents) cb_.PumpEvents();
     const auto& lim = inst_.ModelLimits;
 

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -72,6 +73,23 @@ private:
     Callbacks cb_;
     int treeNodeCount_ = 0;
     int treeDepth_ = 0;
+    void NoteUsedRecords();
+
+    // Which records are used (named), noted once per build: every user search looks at them all.
+    struct UsedRecords {
+        std::array<bool, 32> Sensors{};
+        std::array<bool, 20> GeneralMoods{};
+        std::array<bool, 10> TimedLocalMoods{};
+        std::array<bool, 100> LocalMoods{};
+        std::array<bool, 88> Motors{};
+        std::array<bool, 10> Fans{};
+        std::array<bool, 30> Conditions{};
+        std::array<bool, 40> IfThenElses{};
+        std::array<bool, 10> ProcessFunctions{};
+        std::array<bool, 70> TimedFunctions{};
+        std::array<bool, 25> Transparents{};
+        std::array<bool, 100> Interfaces{};
+    } used_;
     QHash<int, QString> textCache_;    // element texts of this build by ElementKey
     QHash<int, QString> suffixCache_;  // interface suffixes by interface * 256 + button
 };
