@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "configfile/ConfigFile.h"
+#include "configfile/SafeFile.h"
 #include "tests/support/ConfigFixtures.h"
 
 namespace {
@@ -33,9 +34,13 @@ public:
     int Sync(int) override { return 0; }
 };
 
+// Reads into a page-aligned buffer, as the loader does: some processors copy a file many times slower into
+// a buffer that starts a few bytes past a page boundary, which would make the plain read depend on where the
+// heap happens to put it.
 void PlainRead(benchmark::State& state) {
     const Files& f = Shared();
-    std::vector<std::uint8_t> buffer(f.bytes.size());
+    PageBuffer buffer;
+    buffer.resize(f.bytes.size());
     for (auto _ : state) {
         const int fd = ::open(f.path.c_str(), O_RDONLY);
         const ssize_t n = ::read(fd, buffer.data(), buffer.size());

@@ -1,6 +1,7 @@
 #include "configfile/ConfigFile.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <memory>
 
@@ -30,25 +31,24 @@ std::uint8_t ModelFromHeader(std::uint8_t version, std::uint8_t modelByte) {
     return modelByte;
 }
 
-// An installation as the program starts with it. A load starts from this rather than from the open
-// installation: the reset leaves some fields alone (the security-zone names among them) and older versions
-// do not hold them, so they would otherwise pass from the open installation into the loaded one.
-const Installation& ProgramStartInstallation() {
-    static const Installation fresh{};
-    return fresh;
-}
-
-// Runs the checks and the reader on a working copy. On success the copy is returned in `out`.
-LoadStatus ReadIntoCopy(std::span<const std::uint8_t> bytes, const AppStateRec& app, Installation& out,
-                        std::vector<BoxRequest>& notices) {
+// The checks on the first bytes: magic, a version that is read, and the model byte. On success `reader` is
+// the body reader of the file's version.
+LoadStatus CheckHeader(std::span<const std::uint8_t> bytes, BodyReader& reader) {
     if (!HasMagicAt(bytes, 0) || bytes.size() < 4) return LoadStatus::NotConfigFile;
     const std::uint8_t version = bytes[3];
     if (version < 10) return LoadStatus::OldVersion;
-    const BodyReader reader = BodyReaderFor(version);
+    reader = BodyReaderFor(version);
     if (!reader) return LoadStatus::WrongVersion;
     if (bytes.size() < 5) return LoadStatus::NotConfigFile;
+    return LoadStatus::Loaded;
+}
 
-    out = ProgramStartInstallation();
+// The load steps on `out`: the reset, the file's model, the body, the language check and the model again.
+// False when the body is incomplete or, from version 24 on, not followed directly by the trailer; `out` is
+// then half-filled and must be thrown away.
+bool ReadFile(std::span<const std::uint8_t> bytes, BodyReader reader, const AppStateRec& app, Installation& out,
+              std::vector<BoxRequest>& notices) {
+    const std::uint8_t version = bytes[3];
     ResetForLoad(out, app);
     ApplyModel(out, ModelFromHeader(version, bytes[4]));
 
@@ -56,9 +56,8 @@ LoadStatus ReadIntoCopy(std::span<const std::uint8_t> bytes, const AppStateRec& 
     in.Skip(5);
     BodyReadContext context{in, out, app, {}};
     reader(context);
-    // Every version must be complete; from version 24 on the trailer must follow the body directly.
-    if (!in.Ok()) return LoadStatus::NotConfigFile;
-    if (version >= 24 && !HasMagicAt(bytes, in.Position())) return LoadStatus::NotConfigFile;
+    if (!in.Ok()) return false;
+    if (version >= 24 && !HasMagicAt(bytes, in.Position())) return false;
 
     const auto offset = out.SystemSettings.LanguageOffset;
     if (!IsValidLanguageOffset(offset)) out.SystemSettings.LanguageOffset = 0;
@@ -67,27 +66,74 @@ LoadStatus ReadIntoCopy(std::span<const std::uint8_t> bytes, const AppStateRec& 
     if (version != CurrentFileVersion && app.ProgramName.rfind("BRINDEL", 0) == 0)
         notices.push_back(FileConvertedBox());
     for (auto& n : context.Notices) notices.push_back(std::move(n));
-    return LoadStatus::Loaded;
+    return true;
 }
 
-// The working copy a load fills, kept between loads so that a load does not fault in fresh memory each time.
+// A file whose every record the reader overwrites: version 64. A version-63 file has no rooms, and the reset
+// leaves the zones of rooms 0 to 4 alone, so it is read into a working copy like the older versions.
+bool IsWholeCurrentFormat(std::uint8_t version) { return version == CurrentFileVersion; }
+
+// An installation as the program starts with it. The working copy of a load starts from this rather than
+// from the open installation: the reset leaves some fields alone (the security-zone names among them) and
+// the older versions do not hold them, so they would otherwise pass from the open installation into the
+// loaded one.
+const Installation& ProgramStartInstallation() {
+    static const Installation fresh{};
+    return fresh;
+}
+
+// A file of the current format holds a fixed number of records for its model, so its completeness shows in
+// its size and in the trailer at the end of the body, before any record is read. `shape` only lends the
+// array sizes.
+bool IsCompleteCurrentFile(std::span<const std::uint8_t> bytes, const Installation& shape) {
+    const std::uint8_t version = bytes[3];
+    std::size_t size = 5;
+    ForEachCurrentSection(shape, LimitsOfModel(bytes[4]), version == 64, [&](const char*, auto records) {
+        size += records.size() * RecordSize<typename decltype(records)::value_type>;
+    });
+    return HasMagicAt(bytes, size);
+}
+
+// The working copy an older format is read into, kept between loads so that a load does not fault in fresh
+// memory each time.
 Installation& WorkingCopy() {
     thread_local std::unique_ptr<Installation> copy = std::make_unique<Installation>();
     return *copy;
 }
 
+// Fills inst from the file image, or leaves it untouched when the image fails a check. A current-format file
+// has been checked whole before it is read, so it is read straight into inst; an older format is read into a
+// working copy that replaces inst only when it was read completely. (Copying the whole installation twice
+// would cost more than reading the file.)
+LoadStatus ReadChecked(std::span<const std::uint8_t> bytes, Installation& inst, const AppStateRec& app,
+                       std::vector<BoxRequest>& notices) {
+    BodyReader reader = nullptr;
+    const LoadStatus header = CheckHeader(bytes, reader);
+    if (header != LoadStatus::Loaded) return header;
+    if (IsWholeCurrentFormat(bytes[3])) {
+        if (!IsCompleteCurrentFile(bytes, inst)) return LoadStatus::NotConfigFile;
+        const bool read = ReadFile(bytes, reader, app, inst, notices);
+        assert(read);  // the size check above leaves no way to fail
+        (void)read;
+        return LoadStatus::Loaded;
+    }
+    Installation& copy = WorkingCopy();
+    copy = ProgramStartInstallation();
+    if (!ReadFile(bytes, reader, app, copy, notices)) return LoadStatus::NotConfigFile;
+    inst = copy;
+    return LoadStatus::Loaded;
+}
+
 LoadStatus Load(std::span<const std::uint8_t> bytes, Installation& inst, AppStateRec& app) {
-    Installation* copy = &WorkingCopy();
     std::vector<BoxRequest> notices;
     // The reset of the working copy selects the settings file's language for the texts the readers use;
     // a refused file leaves the program in the language it had.
     const int language = LanguageOffset();
-    const LoadStatus status = ReadIntoCopy(bytes, app, *copy, notices);
+    const LoadStatus status = ReadChecked(bytes, inst, app, notices);
     if (status != LoadStatus::Loaded) SetLanguageOffset(language);
     switch (status) {
         case LoadStatus::Loaded:
-            // The working copy is handed over before any box runs its own event loop.
-            inst = *copy;
+            // The installation is complete before any box runs its own event loop.
             app.FileVersion = bytes[3];
             for (const auto& n : notices) Show(n);
             break;
@@ -108,7 +154,7 @@ LoadStatus LoadInstallationBytes(std::span<const std::uint8_t> bytes, Installati
 }
 
 LoadStatus LoadInstallationFile(Installation& inst, AppStateRec& app, const FileHooks& hooks) {
-    thread_local std::vector<std::uint8_t> buffer;
+    thread_local PageBuffer buffer;
     const FileReadResult file = ReadFilePrefix(app.ConfigFileName, LargestFileSize, buffer);
     if (file.Status == ReadStatus::NoSuchFile) {
         app.ConfigFileName.clear();

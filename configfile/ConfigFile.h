@@ -1,9 +1,10 @@
 #pragma once
 // The configuration file (.voz): loading every supported format version and saving the current one.
 //
-// A load reads the whole file, runs the reader of its version on a working copy of the installation and
-// checks that the file is complete (magic, version, model, size, trailer) before the open installation is
-// replaced; a file that fails any check leaves the open installation exactly as it was. A save writes a
+// A load reads the whole file and checks that it is complete (magic, version, model, size, trailer) before
+// the open installation is replaced; a file that fails any check leaves the open installation exactly as it
+// was. (A current-format file is checked by its size before it is read; an older one is read into a working
+// copy first.) A save writes a
 // temporary file beside the target and renames it over the target only when it is complete.
 
 #include <cstdint>

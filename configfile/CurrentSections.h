@@ -23,12 +23,11 @@ auto One(Rec& r) {
 }
 }  // namespace sections_detail
 
-// Calls visit(section name, span of records) for sections 1 to 21 and, when withRooms, section 22 (the rooms).
-// Inst is Installation or const Installation.
+// Calls visit(section name, span of records) for sections 1 to 21 and, when withRooms, section 22 (the rooms),
+// with the record counts of the model limits n. Inst is Installation or const Installation.
 template <class Inst, class Visit>
-void ForEachCurrentSection(Inst& inst, bool withRooms, Visit&& visit) {
+void ForEachCurrentSection(Inst& inst, const ModelLimitsRec& n, bool withRooms, Visit&& visit) {
     using namespace sections_detail;
-    const ModelLimitsRec& n = inst.ModelLimits;
     visit("NotConnected", First(inst.NotConnected, 251));
     visit("Interfaces", First(inst.Interfaces, n.MaxInterfaceAddress + 1));
     visit("AudioZones", First(inst.AudioZones, n.MaxAudioZones));
@@ -51,6 +50,12 @@ void ForEachCurrentSection(Inst& inst, bool withRooms, Visit&& visit) {
     visit("Flags", First(inst.Flags, n.MaxFlags));
     visit("SecurityZoneNames", First(inst.SecurityZoneNames, 256));
     if (withRooms) visit("Rooms", First(inst.Rooms, 15));
+}
+
+// The same with the installation's own model limits.
+template <class Inst, class Visit>
+void ForEachCurrentSection(Inst& inst, bool withRooms, Visit&& visit) {
+    ForEachCurrentSection(inst, inst.ModelLimits, withRooms, visit);
 }
 
 }  // namespace zeb

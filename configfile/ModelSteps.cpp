@@ -10,6 +10,10 @@ void ResetForLoad(Installation& inst, const AppStateRec& app) { ResetInstallatio
 
 void ApplyModel(Installation& inst, std::uint8_t model) { SetModel(inst, model); }
 
+const ModelLimitsRec& LimitsOfModel(std::uint8_t model) {
+    return ModelCapacities[static_cast<std::size_t>(SelectedModel(model))];
+}
+
 std::string TargetDisplayName(const Installation& inst, int kind, int number) {
     return ElementText(inst, kind, number, 0, false);
 }

@@ -7,7 +7,7 @@ namespace {
 
 void ReadCurrentSections(BodyReadContext& c, bool withRooms) {
     ForEachCurrentSection(c.Inst, withRooms, [&](const char*, auto records) {
-        for (auto& r : records) Decode(c.In, r);
+        DecodeAll(c.In, records);
     });
 }
 

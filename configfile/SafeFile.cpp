@@ -53,51 +53,66 @@ std::string BaseNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-}  // namespace
-
-int ConfigFileHandle() { return openHandle; }
-
-FileReadResult ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) {
+template <class Buffer>
+FileReadResult ReadPrefixInto(const std::string& path, std::size_t maxBytes, Buffer& bytes) {
     FileReadResult result;
-    bytes.clear();
+    auto fail = [&](ReadStatus status) {
+        bytes.clear();
+        result.Status = status;
+        return result;
+    };
     struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) {
-        result.Status = (errno == ENOENT || errno == ENOTDIR || path.empty()) ? ReadStatus::NoSuchFile
-                                                                             : ReadStatus::Unreadable;
-        return result;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        result.Status = ReadStatus::NotRegularFile;
-        return result;
-    }
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return fail((errno == ENOENT || errno == ENOTDIR || path.empty()) ? ReadStatus::NoSuchFile
+                                                                         : ReadStatus::Unreadable);
+    if (!S_ISREG(st.st_mode)) return fail(ReadStatus::NotRegularFile);
     Handle fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        result.Status = ReadStatus::Unreadable;
-        return result;
-    }
-    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        result.Status = ReadStatus::NotRegularFile;
-        return result;
-    }
+    if (fd.Get() < 0) return fail(ReadStatus::Unreadable);
+    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return fail(ReadStatus::NotRegularFile);
     result.FileSize = static_cast<std::uint64_t>(st.st_size);
     const std::size_t want =
         result.FileSize < maxBytes ? static_cast<std::size_t>(result.FileSize) : maxBytes;
+    // Resized without emptying first: a reused vector is not filled with zeros only to be overwritten.
     bytes.resize(want);
     std::size_t done = 0;
     while (done < want) {
         const ssize_t n = ::read(fd.Get(), bytes.data() + done, want - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            bytes.clear();
-            result.Status = ReadStatus::Unreadable;
-            return result;
-        }
+        if (n < 0) return fail(ReadStatus::Unreadable);
         if (n == 0) break;  // the file shrank while we read it: keep what is there
         done += static_cast<std::size_t>(n);
     }
     bytes.resize(done);
     result.Status = ReadStatus::Ok;
     return result;
+}
+
+constexpr std::size_t PageSize = 4096;
+
+}  // namespace
+
+int ConfigFileHandle() { return openHandle; }
+
+void PageBuffer::Release::operator()(std::uint8_t* p) const { ::operator delete(p, std::align_val_t(PageSize)); }
+
+void PageBuffer::resize(std::size_t size) {
+    if (size > capacity_) {
+        const std::size_t capacity = (size + PageSize - 1) / PageSize * PageSize;
+        std::unique_ptr<std::uint8_t, Release> grown(
+            static_cast<std::uint8_t*>(::operator new(capacity, std::align_val_t(PageSize))));
+        if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
+        data_ = std::move(grown);
+        capacity_ = capacity;
+    }
+    size_ = size;
+}
+
+FileReadResult ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) {
+    return ReadPrefixInto(path, maxBytes, bytes);
+}
+
+FileReadResult ReadFilePrefix(const std::string& path, std::size_t maxBytes, PageBuffer& bytes) {
+    return ReadPrefixInto(path, maxBytes, bytes);
 }
 
 long SaveFileOps::Write(int fd, const std::uint8_t* data, std::size_t size) {

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,8 +26,35 @@ struct FileReadResult {
     std::uint64_t FileSize = 0;  // the whole size of the file on disk
 };
 
+// A growable byte buffer whose data starts on a page boundary, for whole-file reads. The system copies a
+// file into such a buffer at full speed, while some processors copy several times slower into a buffer
+// that starts a few bytes past a page boundary (where a large heap block usually starts).
+// resize() never fills: new bytes are undefined until written.
+class PageBuffer {
+public:
+    PageBuffer() = default;
+    PageBuffer(const PageBuffer&) = delete;
+    PageBuffer& operator=(const PageBuffer&) = delete;
+
+    std::uint8_t* data() { return data_.get(); }
+    const std::uint8_t* data() const { return data_.get(); }
+    std::size_t size() const { return size_; }
+    void resize(std::size_t size);  // keeps the first min(old, new) bytes
+    void clear() { size_ = 0; }
+    operator std::span<const std::uint8_t>() const { return {data_.get(), size_}; }
+
+private:
+    struct Release {
+        void operator()(std::uint8_t* p) const;
+    };
+    std::unique_ptr<std::uint8_t, Release> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 // Reads up to maxBytes bytes from the start of path into bytes (resized to what was read; emptied on failure).
 FileReadResult ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes);
+FileReadResult ReadFilePrefix(const std::string& path, std::size_t maxBytes, PageBuffer& bytes);
 
 // The low-level operations of a save, replaceable so that tests can make a save fail at any point
 // (a full disk after N bytes, a failing flush, a failing rename).

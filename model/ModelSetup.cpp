@@ -83,8 +83,10 @@ void ApplyModelDefaults(Installation& inst) {
     for (int i = lim.MaxModules; i < static_cast<int>(ModuleCount); ++i) ClearModule(inst, i);
 }
 
+int SelectedModel(int model) { return model < 0 || model > 4 ? ModelIndex::Quilla : model; }
+
 void SetModel(Installation& inst, int model) {
-    if (model < 0 || model > 4) model = ModelIndex::Quilla;
+    model = SelectedModel(model);
     inst.CentralModel = static_cast<std::uint8_t>(model);
     inst.ModelLimits = ModelCapacities[static_cast<std::size_t>(model)];
     ApplyModelDefaults(inst);

@@ -10,6 +10,9 @@ namespace zeb {
 // zones and modules beyond the new capacities, and purges unreferenced sensors and audio zones.
 void SetModel(Installation& inst, int model);
 
+// The model SetModel selects for model: model itself for 0..4, else 3.
+int SelectedModel(int model);
+
 // The built-in elements of the current model and the clearing beyond its capacities; run by SetModel.
 // Built-in names are the texts of the current language.
 void ApplyModelDefaults(Installation& inst);

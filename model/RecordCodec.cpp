@@ -1,5 +1,6 @@
 #include "model/RecordCodec.h"
 
+#include <cstring>
 #include <type_traits>
 
 namespace zeb {
@@ -71,34 +72,10 @@ bool ByteReader::Skip(std::size_t n) {
 
 namespace {
 
-// Each record's field order is written once, in Fields(); the writer and the reader walk it.
-struct Out {
-    ByteWriter& w;
-    void operator()(const std::uint8_t& v) { w.U8(v); }
-    void operator()(const std::int16_t& v) { w.I16(v); }
-    void operator()(const std::int32_t& v) { w.I32(v); }
-    template <std::size_t N> void operator()(const Text<N>& t) { w.Txt(t); }
-    template <class T, std::size_t N> void operator()(const std::array<T, N>& a) {
-        for (const auto& e : a) (*this)(e);
-    }
-    template <class R> requires std::is_class_v<R> void operator()(const R& r) { Encode(w, r); }
-};
-
-struct In {
-    ByteReader& rd;
-    void operator()(std::uint8_t& v) { rd.U8(v); }
-    void operator()(std::int16_t& v) { rd.I16(v); }
-    void operator()(std::int32_t& v) { rd.I32(v); }
-    template <std::size_t N> void operator()(Text<N>& t) { rd.Txt(t); }
-    template <class T, std::size_t N> void operator()(std::array<T, N>& a) {
-        for (auto& e : a) (*this)(e);
-    }
-    template <class R> requires std::is_class_v<R> void operator()(R& r) { Decode(rd, r); }
-};
-
-#define ZEB_FIELDS(Rec, ...)                                  \
-    template <class F> void FieldsOf(F&& f, Rec& r) { __VA_ARGS__; } \
-    template <class F> void FieldsOf(F&& f, const Rec& r) { __VA_ARGS__; }
+// Each record's field order is written once, in FieldsOf(); the writer and the readers walk it.
+#define ZEB_FIELDS(Rec, ...)                                                 \
+    template <class F> constexpr void FieldsOf(F&& f, Rec& r) { __VA_ARGS__; } \
+    template <class F> constexpr void FieldsOf(F&& f, const Rec& r) { __VA_ARGS__; }
 
 ZEB_FIELDS(RoomRec, f(r.Name); f(r.AudioZone); f(r.SensorZones))
 ZEB_FIELDS(NotConnectedRec, f(r.Name); f(r.Reserved); f(r.ReservedValue))
@@ -139,18 +116,112 @@ ZEB_FIELDS(NameRec, f(r.Name))
 
 #undef ZEB_FIELDS
 
+struct Out {
+    ByteWriter& w;
+    void operator()(const std::uint8_t& v) { w.U8(v); }
+    void operator()(const std::int16_t& v) { w.I16(v); }
+    void operator()(const std::int32_t& v) { w.I32(v); }
+    template <std::size_t N> void operator()(const Text<N>& t) { w.Txt(t); }
+    template <class T, std::size_t N> void operator()(const std::array<T, N>& a) {
+        for (const auto& e : a) (*this)(e);
+    }
+    template <class R> requires std::is_class_v<R> void operator()(const R& r) { Encode(w, r); }
+};
+
+// Reads field by field with a bounds check each; used when the input may end inside the record.
+struct In {
+    ByteReader& rd;
+    void operator()(std::uint8_t& v) { rd.U8(v); }
+    void operator()(std::int16_t& v) { rd.I16(v); }
+    void operator()(std::int32_t& v) { rd.I32(v); }
+    template <std::size_t N> void operator()(Text<N>& t) { rd.Txt(t); }
+    template <class T, std::size_t N> void operator()(std::array<T, N>& a) {
+        for (std::size_t i = 0; i < N; ++i) (*this)(a[i]);
+    }
+    template <class R> requires std::is_class_v<R> void operator()(R& r) { Decode(rd, r); }
+};
+
+// Reads from bytes already known to hold the whole record, so no field needs a check of its own.
+struct InWhole {
+    const std::uint8_t* p;
+    void operator()(std::uint8_t& v) { v = *p++; }
+    void operator()(std::int16_t& v) {
+        v = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+        p += 2;
+    }
+    void operator()(std::int32_t& v) {
+        const std::uint32_t u = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+                                (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+        v = static_cast<std::int32_t>(u);
+        p += 4;
+    }
+    template <std::size_t N> void operator()(Text<N>& t) {
+        std::memcpy(t.Chars.data(), p, N);
+        p += N;
+    }
+    template <std::size_t N> void operator()(std::array<std::uint8_t, N>& a) {
+        std::memcpy(a.data(), p, N);
+        p += N;
+    }
+    template <class T, std::size_t N> void operator()(std::array<T, N>& a) {
+        for (auto& e : a) (*this)(e);
+    }
+    template <class R> requires std::is_class_v<R> void operator()(R& r) { FieldsOf(*this, r); }
+};
+
+// Adds up the encoded size of a record from its field list; checks RecordSize<T> at compile time, which the
+// whole-record read relies on.
+struct Count {
+    std::size_t n = 0;
+    constexpr void operator()(const std::uint8_t&) { n += 1; }
+    constexpr void operator()(const std::int16_t&) { n += 2; }
+    constexpr void operator()(const std::int32_t&) { n += 4; }
+    template <std::size_t N> constexpr void operator()(const Text<N>&) { n += N; }
+    template <class T, std::size_t N> constexpr void operator()(const std::array<T, N>& a) {
+        for (const auto& e : a) (*this)(e);
+    }
+    template <class R> requires std::is_class_v<R> constexpr void operator()(const R& r) { FieldsOf(*this, r); }
+};
+
+template <class Rec> constexpr std::size_t CountedSize() {
+    Rec r{};
+    Count count;
+    FieldsOf(count, r);
+    return count.n;
+}
+
+
 }  // namespace
 
-#define ZEB_CODEC(Rec)                                 \
-    void Encode(ByteWriter& w, const Rec& r) {         \
-        Out out{w};                                    \
-        FieldsOf(out, r);                              \
-    }                                                  \
-    bool Decode(ByteReader& rd, Rec& r) {              \
-        In in{rd};                                     \
-        FieldsOf(in, r);                               \
-        return rd.Ok();                                \
+template <class Rec> bool DecodeAll(ByteReader& rd, std::span<Rec> records) {
+    if (const std::uint8_t* whole = rd.Take(records.size() * RecordSize<Rec>)) {
+        InWhole in{whole};
+        for (Rec& r : records) FieldsOf(in, r);
+        return true;
     }
+    for (Rec& r : records) Decode(rd, r);
+    return rd.Ok();
+}
+
+// A record that lies whole in the input is read without a check per field; one that the input cuts short
+// is read field by field, so that the fields before the cut are still set.
+#define ZEB_CODEC(Rec)                                                     \
+    void Encode(ByteWriter& w, const Rec& r) {                             \
+        Out out{w};                                                        \
+        FieldsOf(out, r);                                                  \
+    }                                                                      \
+    bool Decode(ByteReader& rd, Rec& r) {                                  \
+        static_assert(CountedSize<Rec>() == RecordSize<Rec>);              \
+        if (const std::uint8_t* whole = rd.Take(RecordSize<Rec>)) {        \
+            InWhole in{whole};                                             \
+            FieldsOf(in, r);                                               \
+            return true;                                                   \
+        }                                                                  \
+        In in{rd};                                                         \
+        FieldsOf(in, r);                                                   \
+        return rd.Ok();                                                    \
+    }                                                                      \
+    template bool DecodeAll(ByteReader& rd, std::span<Rec> records);
 
 ZEB_CODEC(RoomRec)
 ZEB_CODEC(NotConnectedRec)

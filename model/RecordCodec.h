@@ -108,6 +108,15 @@ public:
     template <std::size_t N> bool U8s(std::array<std::uint8_t, N>& a) { return Bytes(a); }
     bool Skip(std::size_t n);
 
+    // The next n bytes, moving past them; nullptr, with the reader unchanged, when fewer than n remain.
+    // Lets a decoder check a whole record once and then read its fields without a check each.
+    const std::uint8_t* Take(std::size_t n) {
+        if (!Has(n)) return nullptr;
+        const std::uint8_t* p = in_.data() + pos_;
+        pos_ += n;
+        return p;
+    }
+
     bool Ok() const { return !failed_; }
     std::size_t Position() const { return pos_; }
     std::size_t Remaining() const { return failed_ ? 0 : in_.size() - pos_; }
@@ -178,6 +187,10 @@ bool Decode(ByteReader& rd, OutputRec& r);
 bool Decode(ByteReader& rd, ModuleRec& r);
 bool Decode(ByteReader& rd, ProcessFunctionRec& r);
 bool Decode(ByteReader& rd, NameRec& r);
+
+// Decodes consecutive records, as Decode on each in turn; false when the input ends before the last one.
+// Defined for every record type above.
+template <class Rec> bool DecodeAll(ByteReader& rd, std::span<Rec> records);
 
 // Convenience: the bytes of one record.
 template <class T> std::vector<std::uint8_t> EncodeRecord(const T& r) {

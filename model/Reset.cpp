@@ -316,20 +316,21 @@ void ResetInstallation(Installation& inst, const AppStateRec& app) {
 
 namespace {
 
-template <class Array, class Clear> void PurgeUnreferenced(Installation& inst, int kind, Array& elements, Clear clear) {
-    std::array<bool, 32> used{};
-    for (InterfaceRec& itf : inst.Interfaces) {
-        for (ButtonRec& key : itf.Buttons) {
-            if ((key.ShortKind & KindBits) != kind) continue;
-            if (key.ShortNumber == 0 || key.ShortNumber > used.size()) {
-                // The number names no element: the key loses its function, its flag bits stay.
-                key.ShortKind &= static_cast<Byte>(ButtonControlBit | RemoteControlBit);
-                key.ShortNumber = 0;
-                continue;
-            }
-            used[key.ShortNumber - 1u] = true;
-        }
+using UsedElements = std::array<bool, 32>;
+
+// Marks the element a key of `kind` refers to. A key of that kind whose number names no element loses its
+// function; its flag bits stay.
+void MarkReference(ButtonRec& key, int kind, UsedElements& used) {
+    if ((key.ShortKind & KindBits) != kind) return;
+    if (key.ShortNumber == 0 || key.ShortNumber > used.size()) {
+        key.ShortKind &= static_cast<Byte>(ButtonControlBit | RemoteControlBit);
+        key.ShortNumber = 0;
+        return;
     }
+    used[key.ShortNumber - 1u] = true;
+}
+
+template <class Array, class Clear> void ClearUnused(const UsedElements& used, Array& elements, Clear clear) {
     for (std::size_t i = 0; i < used.size() && i < elements.size(); ++i)
         if (!used[i]) clear(elements[i]);
 }
@@ -337,12 +338,25 @@ template <class Array, class Clear> void PurgeUnreferenced(Installation& inst, i
 }  // namespace
 
 void PurgeUnusedSensors(Installation& inst) {
-    PurgeUnreferenced(inst, ElementKind::Sensor, inst.Sensors, [](SensorRec& r) { ClearSensor(r); });
+    UsedElements sensors{};
+    for (InterfaceRec& itf : inst.Interfaces)
+        for (ButtonRec& key : itf.Buttons) MarkReference(key, ElementKind::Sensor, sensors);
+    ClearUnused(sensors, inst.Sensors, [](SensorRec& r) { ClearSensor(r); });
 }
 
 void PurgeUnusedZones(Installation& inst) {
-    PurgeUnusedSensors(inst);
-    PurgeUnreferenced(inst, ElementKind::AudioZone, inst.AudioZones, [](AudioZoneRec& r) { ClearAudioZone(r); });
+    // One walk over the keys serves both kinds: each key is looked at for sensors and then for audio zones,
+    // exactly as two walks one after the other would.
+    UsedElements sensors{};
+    UsedElements zones{};
+    for (InterfaceRec& itf : inst.Interfaces) {
+        for (ButtonRec& key : itf.Buttons) {
+            MarkReference(key, ElementKind::Sensor, sensors);
+            MarkReference(key, ElementKind::AudioZone, zones);
+        }
+    }
+    ClearUnused(sensors, inst.Sensors, [](SensorRec& r) { ClearSensor(r); });
+    ClearUnused(zones, inst.AudioZones, [](AudioZoneRec& r) { ClearAudioZone(r); });
 }
 
 }  // namespace zeb
