@@ -69,7 +69,18 @@ bool ReadFile(std::span<const std::uint8_t> bytes, BodyReader reader, const AppS
     return true;
 }
 
-bool IsCurrentFormat(std::uint8_t version) { return version == 63 || version == 64; }
+// A file whose every record the reader overwrites: version 64. A version-63 file has no rooms, and the reset
+// leaves the zones of rooms 0 to 4 alone, so it is read into a working copy like the older versions.
+bool IsWholeCurrentFormat(std::uint8_t version) { return version == CurrentFileVersion; }
+
+// An installation as the program starts with it. The working copy of a load starts from this rather than
+// from the open installation: the reset leaves some fields alone (the security-zone names among them) and
+// the older versions do not hold them, so they would otherwise pass from the open installation into the
+// loaded one.
+const Installation& ProgramStartInstallation() {
+    static const Installation fresh{};
+    return fresh;
+}
 
 // A file of the current format holds a fixed number of records for its model, so its completeness shows in
 // its size and in the trailer at the end of the body, before any record is read. `shape` only lends the
@@ -99,7 +110,7 @@ LoadStatus ReadChecked(std::span<const std::uint8_t> bytes, Installation& inst, 
     BodyReader reader = nullptr;
     const LoadStatus header = CheckHeader(bytes, reader);
     if (header != LoadStatus::Loaded) return header;
-    if (IsCurrentFormat(bytes[3])) {
+    if (IsWholeCurrentFormat(bytes[3])) {
         if (!IsCompleteCurrentFile(bytes, inst)) return LoadStatus::NotConfigFile;
         const bool read = ReadFile(bytes, reader, app, inst, notices);
         assert(read);  // the size check above leaves no way to fail
@@ -107,7 +118,7 @@ LoadStatus ReadChecked(std::span<const std::uint8_t> bytes, Installation& inst, 
         return LoadStatus::Loaded;
     }
     Installation& copy = WorkingCopy();
-    copy = inst;
+    copy = ProgramStartInstallation();
     if (!ReadFile(bytes, reader, app, copy, notices)) return LoadStatus::NotConfigFile;
     inst = copy;
     return LoadStatus::Loaded;
@@ -115,7 +126,11 @@ LoadStatus ReadChecked(std::span<const std::uint8_t> bytes, Installation& inst, 
 
 LoadStatus Load(std::span<const std::uint8_t> bytes, Installation& inst, AppStateRec& app) {
     std::vector<BoxRequest> notices;
+    // The reset of the working copy selects the settings file's language for the texts the readers use;
+    // a refused file leaves the program in the language it had.
+    const int language = LanguageOffset();
     const LoadStatus status = ReadChecked(bytes, inst, app, notices);
+    if (status != LoadStatus::Loaded) SetLanguageOffset(language);
     switch (status) {
         case LoadStatus::Loaded:
             // The installation is complete before any box runs its own event loop.
