@@ -1,13 +1,13 @@
 // voztool blocks FILE: one line per built block.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "centraltables/CentralTables.h"
 #include "configfile/ConfigFile.h"
 #include "tests/support/ConfigFixtures.h"
+#include "tests/support/ToolRunner.h"
 #include "tests/support/TablesFixture.h"
 
 #ifdef VOZTOOL_PATH
@@ -16,30 +16,10 @@ namespace {
 
 using namespace zeb;
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
+using zeb::testing::Lines;
+using zeb::testing::ToolRun;
 
-ToolRun Voztool(const std::string& args) {
-    const std::string command = std::string(VOZTOOL_PATH) + " " + args + " 2>/dev/null";
-    FILE* p = ::popen(command.c_str(), "r");
-    ToolRun r{-1, {}};
-    if (!p) return r;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int status = ::pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::vector<std::string> Lines(const std::string& s) {
-    std::vector<std::string> out;
-    std::istringstream in(s);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
+ToolRun Voztool(const std::string& args) { return zeb::testing::RunTool(VOZTOOL_PATH, args); }
 
 std::string Hex(const std::vector<uint8_t>& bytes) {
     static const char digits[] = "0123456789ABCDEF";

@@ -1,42 +1,20 @@
 // voztool clock FILE.clk: the file's flag and model, then one line per clock line.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/ConfigFixtures.h"
+#include "tests/support/ToolRunner.h"
 
 #ifdef VOZTOOL_PATH
 
-#include <sys/wait.h>
-
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
+using zeb::testing::Lines;
+using zeb::testing::ToolRun;
 
-ToolRun Voztool(const std::string& args) {
-    const std::string command = std::string(VOZTOOL_PATH) + " " + args + " 2>/dev/null";
-    FILE* p = ::popen(command.c_str(), "r");
-    ToolRun r{-1, {}};
-    if (!p) return r;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int status = ::pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::vector<std::string> Lines(const std::string& s) {
-    std::vector<std::string> out;
-    std::istringstream in(s);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
+ToolRun Voztool(const std::string& args) { return zeb::testing::RunTool(VOZTOOL_PATH, args); }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 // The test-only command line: dump and resave.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "model/NameTables.h"
 #include "model/Prompter.h"
 #include "tests/support/ConfigFixtures.h"
+#include "tests/support/ToolRunner.h"
 #include "tests/support/OldFormatWriter.h"
 
 #ifdef VOZTOOL_PATH
@@ -20,22 +20,10 @@ using testing::ReadFileBytes;
 using testing::ScratchFolder;
 using testing::WriteFileBytes;
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
+using testing::ToolRun;
 
 ToolRun Voztool(const std::string& args, const std::string& errFile) {
-    const std::string command = std::string(VOZTOOL_PATH) + " " + args + " 2>" + errFile;
-    FILE* p = ::popen(command.c_str(), "r");
-    ToolRun r{-1, {}};
-    if (!p) return r;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int status = ::pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return testing::RunTool(VOZTOOL_PATH, args, "2>" + errFile);
 }
 
 std::string Slurp(const std::string& path) {

@@ -2,39 +2,26 @@
 // the serial port (Qt); elsewhere the test is skipped.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/PtyPeer.h"
 #include "tests/support/SimLive.h"
+#include "tests/support/ToolRunner.h"
 
 #ifdef VOZTOOL_PATH
 
 namespace zeb {
 namespace {
 
-std::string RunVoztool(const std::string& args, int* status = nullptr) {
-    const std::string command = std::string(VOZTOOL_PATH) + " " + args + " 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
-    std::string out;
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    const int rc = ::pclose(p);
-    if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    return out;
-}
+using testing::Lines;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
+// The output and the error text together.
+std::string RunVoztool(const std::string& args, int* status = nullptr) {
+    testing::ToolRun r = testing::RunTool(VOZTOOL_PATH, args, "2>&1");
+    if (status) *status = r.status;
+    return r.out;
 }
 
 TEST(VoztoolLive, PrintsEveryEventOfThePoll) {

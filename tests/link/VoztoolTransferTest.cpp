@@ -1,7 +1,6 @@
 // voztool upload FILE DEVICE and voztool download DEVICE OUT against the simulated unit on a
 // pseudo-terminal, with the handshake values taken from the settings file named by ZEB_INI.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <string>
@@ -16,28 +15,17 @@
 #include "tests/support/PtyPeer.h"
 #include "tests/support/SimCentral.h"
 #include "tests/support/TablesFixture.h"
+#include "tests/support/ToolRunner.h"
 
 #ifdef VOZTOOL_PATH
 
 namespace zeb {
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
+using testing::ToolRun;
 
 ToolRun Voztool(const std::string& env, const std::string& args) {
-    const std::string command = env + " " + std::string(VOZTOOL_PATH) + " " + args + " 2>/dev/null";
-    FILE* p = ::popen(command.c_str(), "r");
-    ToolRun r{-1, {}};
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int status = ::pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return testing::RunTool(VOZTOOL_PATH, args, "2>/dev/null", env);
 }
 
 // Handshake values other than the defaults, in the settings file and in the unit.

@@ -1,13 +1,11 @@
 // voztool text and contents on a file written for the test.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 
 #include "configfile/ConfigFile.h"
 #include "tests/support/ConfigFixtures.h"
+#include "tests/support/ToolRunner.h"
 
 #ifdef VOZTOOL_PATH
 
@@ -17,22 +15,10 @@ namespace {
 using testing::ScratchFolder;
 using testing::WriteFileBytes;
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
+using testing::ToolRun;
 
 ToolRun Voztool(const std::string& args, const std::string& errFile) {
-    const std::string command = std::string(VOZTOOL_PATH) + " " + args + " 2>" + errFile;
-    FILE* p = ::popen(command.c_str(), "r");
-    ToolRun r{-1, {}};
-    if (!p) return r;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int status = ::pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return testing::RunTool(VOZTOOL_PATH, args, "2>" + errFile);
 }
 
 TEST(VoztoolTexts, TextAndContentsOfAnElement) {
