@@ -5,6 +5,7 @@
 
 #include "centraltables/CentralTables.h"
 #include "configfile/ConfigFile.h"
+#include "tests/tools/voztool/LoadFile.h"
 #include "tests/tools/voztool/Voztool.h"
 
 namespace voztool {
@@ -18,12 +19,7 @@ int RunBlocks(const Args& args) {
     }
     zeb::Installation inst;
     zeb::AppStateRec app;
-    app.ProgramName = "BRINDEL";
-    app.ConfigFileName = args[0];
-    if (zeb::LoadInstallationFile(inst, app) != zeb::LoadStatus::Loaded) {
-        std::fprintf(stderr, "voztool: %s was not loaded\n", args[0].c_str());
-        return 1;
-    }
+    if (!LoadForTool(args[0], inst, app)) return 1;
     zeb::CommStore store;
     zeb::BuildAllTables(store, inst);
     static const char hex[] = "0123456789ABCDEF";

@@ -4,6 +4,7 @@
 #include "configfile/ConfigFile.h"
 #include "model/NameTables.h"
 #include "tests/tools/voztool/InstallationJson.h"
+#include "tests/tools/voztool/LoadFile.h"
 #include "tests/tools/voztool/Voztool.h"
 
 namespace voztool {
@@ -18,12 +19,7 @@ int RunDump(const Args& args) {
     zeb::ApplyLanguage(zeb::TableMode{});  // the name tables, as the programs fill them at start
     zeb::Installation inst;
     zeb::AppStateRec app;
-    app.ProgramName = "BRINDEL";
-    app.ConfigFileName = args[0];
-    if (zeb::LoadInstallationFile(inst, app) != zeb::LoadStatus::Loaded) {
-        std::fprintf(stderr, "voztool: %s was not loaded\n", args[0].c_str());
-        return 1;
-    }
+    if (!LoadForTool(args[0], inst, app)) return 1;
     const std::string json = InstallationJson(inst, app);
     return std::fwrite(json.data(), 1, json.size(), stdout) == json.size() && std::fflush(stdout) == 0 ? 0 : 1;
 }

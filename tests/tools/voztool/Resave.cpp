@@ -4,6 +4,7 @@
 
 #include "configfile/ConfigFile.h"
 #include "model/NameTables.h"
+#include "tests/tools/voztool/LoadFile.h"
 #include "tests/tools/voztool/Voztool.h"
 
 namespace voztool {
@@ -18,12 +19,7 @@ int RunResave(const Args& args) {
     zeb::ApplyLanguage(zeb::TableMode{});  // the name tables, as the programs fill them at start
     zeb::Installation inst;
     zeb::AppStateRec app;
-    app.ProgramName = "BRINDEL";
-    app.ConfigFileName = args[0];
-    if (zeb::LoadInstallationFile(inst, app) != zeb::LoadStatus::Loaded) {
-        std::fprintf(stderr, "voztool: %s was not loaded\n", args[0].c_str());
-        return 1;
-    }
+    if (!LoadForTool(args[0], inst, app)) return 1;
     // Resaving is the conversion the user asked for: the conversion question is answered OK here.
     app.FileVersion = zeb::CurrentFileVersion;
     app.ConfigFileName = args[1];

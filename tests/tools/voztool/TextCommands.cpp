@@ -9,6 +9,7 @@
 #include "configfile/ConfigFile.h"
 #include "model/NameTables.h"
 #include "model/Strings.h"
+#include "tests/tools/voztool/LoadFile.h"
 #include "tests/tools/voztool/Voztool.h"
 #include "texts/ContentsText.h"
 #include "texts/ElementTexts.h"
@@ -34,12 +35,7 @@ bool Prepare(const Args& args, const char* usage, zeb::Installation& inst, int& 
         return false;
     }
     zeb::AppStateRec app;
-    app.ProgramName = "BRINDEL";
-    app.ConfigFileName = args[0];
-    if (zeb::LoadInstallationFile(inst, app) != zeb::LoadStatus::Loaded) {
-        std::fprintf(stderr, "voztool: %s was not loaded\n", args[0].c_str());
-        return false;
-    }
+    if (!LoadForTool(args[0], inst, app)) return false;
     zeb::SetLanguageOffset(inst.SystemSettings.LanguageOffset);
     zeb::ApplyLanguage(zeb::TableMode{});
     return true;

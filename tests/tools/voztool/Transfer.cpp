@@ -19,6 +19,7 @@
 #include "model/ModelSetup.h"
 #include "model/Reset.h"
 #include "model/Strings.h"
+#include "tests/tools/voztool/LoadFile.h"
 #include "tests/tools/voztool/Voztool.h"
 
 namespace voztool {
@@ -59,12 +60,7 @@ int RunUpload(const Args& args) {
     }
     zeb::Installation inst;
     zeb::AppStateRec app;
-    app.ProgramName = "BRINDEL";
-    app.ConfigFileName = args[0];
-    if (zeb::LoadInstallationFile(inst, app) != zeb::LoadStatus::Loaded) {
-        std::fprintf(stderr, "voztool: %s was not loaded\n", args[0].c_str());
-        return 1;
-    }
+    if (!LoadForTool(args[0], inst, app)) return 1;
     zeb::CommStore store;
     zeb::BuildAllTables(store, inst);
     zeb::PosixSerialLine line(device, inst.SystemSettings.BaudRate);
