@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <fstream>
 
@@ -11,8 +10,10 @@
 #include "model/MessageBoxes.h"
 #include "model/ModelSetup.h"
 #include "tests/support/ConfigFixtures.h"
+#include "tests/support/FailingSaveOps.h"
 
 using namespace zeb;
+using zeb::testing::FullDiskOps;
 using zeb::testing::ReadFileBytes;
 using zeb::testing::ScratchFolder;
 using zeb::testing::WriteFileBytes;
@@ -37,24 +38,6 @@ std::vector<std::uint8_t> HandBuiltFile(std::uint8_t flag, std::uint8_t model) {
     f[1305] = 'Z', f[1306] = 'E', f[1307] = 'B';
     return f;
 }
-
-// Writes fine until budget bytes have gone out, then reports a full disk.
-class FullDiskOps : public SaveFileOps {
-public:
-    explicit FullDiskOps(std::size_t budget) : budget_(budget) {}
-    long Write(int fd, const std::uint8_t* data, std::size_t size) override {
-        if (budget_ == 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        const std::size_t n = size < budget_ ? size : budget_;
-        budget_ -= n;
-        return SaveFileOps::Write(fd, data, n);
-    }
-
-private:
-    std::size_t budget_;
-};
 
 struct ClockFileFixture : ::testing::Test {
     ClockFileFixture() : scope(prompter) { SetModel(inst, 0); }

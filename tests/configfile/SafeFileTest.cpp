@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include "configfile/SafeFile.h"
+#include "tests/support/FailingSaveOps.h"
 
 namespace zeb {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FullDiskOps;
 
 std::vector<std::uint8_t> Slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -38,24 +40,6 @@ protected:
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
     }
     fs::path dir;
-};
-
-// Writes fine until `budget` bytes have gone out, then reports a full disk.
-class FullDiskOps : public SaveFileOps {
-public:
-    explicit FullDiskOps(std::size_t budget) : budget_(budget) {}
-    long Write(int fd, const std::uint8_t* data, std::size_t size) override {
-        if (budget_ == 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        const std::size_t n = size < budget_ ? size : budget_;
-        budget_ -= n;
-        return SaveFileOps::Write(fd, data, n);
-    }
-
-private:
-    std::size_t budget_;
 };
 
 class FailingSyncOps : public SaveFileOps {

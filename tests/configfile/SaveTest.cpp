@@ -1,39 +1,23 @@
 // Saving: the conversion question, the written bytes, and a failing save that leaves the old file whole.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 
 #include "configfile/ConfigFile.h"
 #include "model/Prompter.h"
 #include "model/Strings.h"
 #include "tests/support/ConfigFixtures.h"
+#include "tests/support/FailingSaveOps.h"
 
 namespace zeb {
 namespace {
 
+using testing::FullDiskOps;
 using testing::MakeRichInstallation;
 using testing::ReadFileBytes;
 using testing::ScratchFolder;
 using testing::TestAppState;
 using testing::WriteFileBytes;
-
-class FullDiskAfter : public SaveFileOps {
-public:
-    explicit FullDiskAfter(std::size_t budget) : budget_(budget) {}
-    long Write(int fd, const std::uint8_t* data, std::size_t size) override {
-        if (budget_ == 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        const std::size_t n = size < budget_ ? size : budget_;
-        budget_ -= n;
-        return SaveFileOps::Write(fd, data, n);
-    }
-
-private:
-    std::size_t budget_;
-};
 
 TEST(Save, WritesTheCurrentFormatOverALongerFile) {
     ScratchFolder folder("save");
@@ -101,7 +85,7 @@ TEST(Save, AFailingSaveReportsTheErrorAndLeavesTheOldFileByteIdentical) {
         app.FileVersion = 40;
         prompter.Answers = {BoxAnswer::Ok};
         WriteFileBytes(app.ConfigFileName, old);
-        FullDiskAfter ops(budget);
+        FullDiskOps ops(budget);
         const SaveResult r = SaveInstallationFile(inst, app, &ops);
         EXPECT_EQ(r.Status, SaveStatus::Failed) << budget;
         EXPECT_FALSE(r.ErrorText.empty());
