@@ -434,7 +434,7 @@ int TransferLink::ConnectAttempt(CommStore& store, int block, bool sending) {
     return step(CommOk);
 }
 
-int TransferLink::SendInstallation(CommStore& store, int block) {
+int TransferLink::RunAttempts(CommStore& store, int block, bool sending, int retries) {
     DisarmWatchdog();
     attempts_ = 0;
     lastCode_ = 0;
@@ -443,14 +443,14 @@ int TransferLink::SendInstallation(CommStore& store, int block) {
         MsgSelectOtherPort();
         return -1;
     }
-    bytesTotal_ = store.CommTotalBytes;
+    if (sending) bytesTotal_ = store.CommTotalBytes;
     int code = CommProblem;
     stepCode_ = CommProblem;
     int failures = 0;
     for (;;) {
         DisarmWatchdog();
         ++attempts_;
-        const int r = ConnectAttempt(store, block, true);
+        const int r = ConnectAttempt(store, block, sending);
         code = r == PortFailure ? (stepCode_ != CommOk ? stepCode_ : CommProblem) : r;
         lastCode_ = code;
         if (r == CommOk) {
@@ -462,9 +462,10 @@ int TransferLink::SendInstallation(CommStore& store, int block) {
         }
         DisarmWatchdog();
         if (code == CommStopped) break;
-        if (failures >= 10) {
+        if (failures >= retries) {
             FinalErrorBox(code);
-            if (Events.OkBecomesRetry) Events.OkBecomesRetry();
+            // Only a failed send turns the dialog's OK into Retry.
+            if (sending && Events.OkBecomesRetry) Events.OkBecomesRetry();
             break;
         }
         ++failures;
@@ -474,6 +475,8 @@ int TransferLink::SendInstallation(CommStore& store, int block) {
     return -1;
 }
 
+int TransferLink::SendInstallation(CommStore& store, int block) { return RunAttempts(store, block, true, 10); }
+
 int TransferLink::ReceiveInstallation(CommStore& store, int block, const std::function<void(CommStore&)>& prepare) {
     if (prepare) {
         prepare(store);
@@ -482,42 +485,7 @@ int TransferLink::ReceiveInstallation(CommStore& store, int block, const std::fu
         store.LastBlock = CommBlockCount - 1;
     }
     for (int t = 0; t <= store.LastBlock && store.HasBlock(t); ++t) store.CommBlocks[static_cast<size_t>(t)].RxArea.Clear();
-
-    DisarmWatchdog();
-    attempts_ = 0;
-    lastCode_ = 0;
-    portFailed_ = false;
-    if (!line_.Open()) {
-        MsgSelectOtherPort();
-        return -1;
-    }
-    int code = CommProblem;
-    stepCode_ = CommProblem;
-    int failures = 0;
-    for (;;) {
-        DisarmWatchdog();
-        ++attempts_;
-        const int r = ConnectAttempt(store, block, false);
-        code = r == PortFailure ? (stepCode_ != CommOk ? stepCode_ : CommProblem) : r;
-        lastCode_ = code;
-        if (r == CommOk) {
-            ShowProgress(100);
-            DisarmWatchdog();
-            line_.Close();
-            if (Events.EnableOk) Events.EnableOk();
-            return 0;
-        }
-        DisarmWatchdog();
-        if (code == CommStopped) break;
-        if (failures >= 3) {
-            FinalErrorBox(code);
-            break;
-        }
-        ++failures;
-    }
-    ShowProgress(0);
-    line_.Close();
-    return -1;
+    return RunAttempts(store, block, false, 3);
 }
 
 }  // namespace zeb

@@ -145,6 +145,9 @@ private:
     void ShowProgress(int percent);
     void ShowProgressRaw(int percent, const std::string& text);
     int ConnectAttempt(CommStore& store, int block, bool sending);
+    // Opens the line and connects until the blocks went through, the user stopped, or `retries` more
+    // attempts after the first failed; 0 on success, -1 otherwise. The line is closed again.
+    int RunAttempts(CommStore& store, int block, bool sending, int retries);
     void FinalErrorBox(int code);
 
     SerialLine& line_;
