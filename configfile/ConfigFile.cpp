@@ -25,6 +25,8 @@ bool HasMagicAt(std::span<const std::uint8_t> bytes, std::size_t at) {
 
 void Show(const BoxRequest& box) { CurrentPrompter().Show(box); }
 
+bool IsCurrentFormat(std::uint8_t version) { return version == 63 || version == 64; }
+
 // Versions 10 and 11 store the model as its ASCII digit.
 std::uint8_t ModelFromHeader(std::uint8_t version, std::uint8_t modelByte) {
     if (version == 10 || version == 11) return static_cast<std::uint8_t>(modelByte - '0');
@@ -49,8 +51,14 @@ LoadStatus CheckHeader(std::span<const std::uint8_t> bytes, BodyReader& reader) 
 bool ReadFile(std::span<const std::uint8_t> bytes, BodyReader reader, const AppStateRec& app, Installation& out,
               std::vector<BoxRequest>& notices) {
     const std::uint8_t version = bytes[3];
+    const std::uint8_t model = ModelFromHeader(version, bytes[4]);
     ResetForLoad(out, app);
-    ApplyModel(out, ModelFromHeader(version, bytes[4]));
+    // Before a current-format body only the model's capacities count: the built-in elements the model would
+    // make all lie within the records the body holds, and the reset has already cleared everything beyond.
+    if (IsCurrentFormat(version))
+        SelectModelCapacities(out, model);
+    else
+        ApplyModel(out, model);
 
     ByteReader in(bytes);
     in.Skip(5);
@@ -68,8 +76,6 @@ bool ReadFile(std::span<const std::uint8_t> bytes, BodyReader reader, const AppS
     for (auto& n : context.Notices) notices.push_back(std::move(n));
     return true;
 }
-
-bool IsCurrentFormat(std::uint8_t version) { return version == 63 || version == 64; }
 
 // A file of the current format holds a fixed number of records for its model, so its completeness shows in
 // its size and in the trailer at the end of the body, before any record is read. `shape` only lends the
