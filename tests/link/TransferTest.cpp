@@ -430,6 +430,40 @@ TEST(TransferDrivers, HeaderWithoutEchoIsTriedTwiceThenTheEndByte) {
     const size_t first = w.find('\xA0', 24);
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(Hex(w.substr(first, 3)), "A0 A0 60");
+    // each header waits 4.8 s for its echo; the end byte follows the second wait at once
+    const auto& writes = rig.line.Writes;
+    const auto at = std::find(writes.begin(), writes.end(), std::string("\xA0"));
+    ASSERT_LE(at + 3, writes.end());
+    EXPECT_EQ(*(at + 1), "\xA0");
+    EXPECT_EQ(*(at + 2), "\x60");
+    const auto& times = rig.line.WriteTimesMs;
+    const size_t i = static_cast<size_t>(at - writes.begin());
+    EXPECT_EQ(times[i + 1] - times[i], 4800);
+    EXPECT_EQ(times[i + 2] - times[i + 1], 4800);
+}
+
+TEST(TransferDrivers, StopDuringAnEchoWaitEndsAtTheNextTry) {
+    // The wait for a byte does not look at the stop request; the drain wait of the header's second try
+    // does, so the send ends with 665 once the first wait has run out, without a box.
+    sim::SimCentralConfig cfg;
+    cfg.Fault = SimFault::NoHeaderEcho;
+    Rig rig(cfg);
+    CommStore store = SmallStore();
+    int64_t stopAt = -1;
+    rig.line.At(4000, [&] {
+        stopAt = rig.line.Time().NowMs();
+        rig.link.StopComm = true;
+    });
+    EXPECT_EQ(rig.link.SendInstallation(store), -1);
+    EXPECT_EQ(rig.link.LastCode(), CommStopped);
+    EXPECT_EQ(rig.link.Attempts(), 1);
+    EXPECT_TRUE(rig.prompter.Boxes.empty());
+    EXPECT_FALSE(rig.line.IsOpen());
+    ASSERT_GE(stopAt, 0);
+    EXPECT_LE(rig.line.Time().NowMs() - stopAt, 4800);
+    // A0 went out twice (the second try's drain wait saw the stop), and no further block
+    EXPECT_EQ(std::count(rig.unit.Headers.begin(), rig.unit.Headers.end(), 0xA0), 2);
+    EXPECT_EQ(rig.unit.Headers.size(), 2u);
 }
 
 TEST(TransferDrivers, BadPacketOnDownloadStartsAFreshConnection) {

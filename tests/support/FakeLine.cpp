@@ -63,6 +63,7 @@ bool FakeLine::RunUntil(int64_t timeUs, bool stopOnInput) {
 bool FakeLine::Write(const uint8_t* data, size_t size) {
     if (!open_ || failed_) return false;
     WriteTimesMs.push_back(clock_.NowMs());
+    Writes.emplace_back(reinterpret_cast<const char*>(data), size);
     for (size_t i = 0; i < size; ++i) {
         if (FailAfterBytes >= 0 && written_ >= FailAfterBytes) {
             failed_ = true;

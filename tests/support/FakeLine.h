@@ -32,6 +32,7 @@ public:
     // Observations.
     std::string Written;  // every byte the program wrote
     std::vector<int64_t> WriteTimesMs;  // the time of each write call
+    std::vector<std::string> Writes;    // the bytes of each write call
     int Opens = 0;
     int Closes = 0;
 

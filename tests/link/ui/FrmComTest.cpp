@@ -657,9 +657,10 @@ void FrmComTest::modemProgramming() {
     QCOMPARE(prompter.Boxes.size(), size_t(1));
     QCOMPARE(QString::fromStdString(prompter.Boxes[0].Text), box);
     QCOMPARE(prompter.Boxes[0].Icon, box == "OK" ? BoxIcon::None : BoxIcon::Critical);
-    const QString got = peer.With([&] { return QString::fromStdString(modem.Raw); });
-    if (closeMeanwhile) QVERIFY2(got.startsWith(raw), qPrintable(got));
-    else QCOMPARE(got, raw);
+    auto got = [&] { return peer.With([&] { return QString::fromStdString(modem.Raw); }); };
+    // A stopped series returns as soon as its last line is written; the modem may still be reading it.
+    if (closeMeanwhile) QTRY_VERIFY2_WITH_TIMEOUT(got().startsWith(raw), qPrintable(got()), 2000);
+    else QCOMPARE(got(), raw);
     // The call-back number is stored trimmed at the start, whatever the outcome.
     QCOMPARE(inst.ModemSettings.CallBackNumber.TrimmedString(), std::string(callBack ? "0123 45" : ""));
     QCOMPARE(inst.ModemSettings.CallBackNumber.Raw().substr(0, 7), std::string_view(callBack ? "0123 45" : "       "));
