@@ -1,6 +1,8 @@
 #include "configfile/SafeFile.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -133,13 +135,27 @@ FileWriteResult WriteFileAtomically(const std::string& path, const std::vector<s
         return result;
     }
 
+    // A link is saved through: the file it points at is the one replaced, and the link stays.
+    std::string target = path;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+
     // Permissions: those of the file being replaced, else those of a new file under the current umask.
     mode_t mode = 0666;
-    struct stat st {};
-    const bool targetExists = ::stat(path.c_str(), &st) == 0;
+    const bool targetExists = ::stat(target.c_str(), &st) == 0;
     if (targetExists) {
         if (S_ISDIR(st.st_mode)) {
             result.ErrorText = ErrorText(EISDIR);
+            return result;
+        }
+        // A file that may not be written is not replaced either.
+        if (::access(target.c_str(), W_OK) != 0) {
+            result.ErrorText = ErrorText(errno);
             return result;
         }
         mode = st.st_mode & 07777;
@@ -149,7 +165,7 @@ FileWriteResult WriteFileAtomically(const std::string& path, const std::vector<s
         mode &= ~mask;
     }
 
-    std::string temp = FolderOf(path) + "/." + BaseNameOf(path) + ".XXXXXX";
+    std::string temp = FolderOf(target) + "/." + BaseNameOf(target) + ".XXXXXX";
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
     Handle fd(::mkstemp(name.data()));
@@ -177,14 +193,14 @@ FileWriteResult WriteFileAtomically(const std::string& path, const std::vector<s
     if (::fchmod(fd.Get(), mode) != 0) return fail(errno);
     if (io.Sync(fd.Get()) != 0) return fail(errno);
     if (fd.Close() != 0) return fail(errno);
-    if (io.Rename(temp, path) != 0) {
+    if (io.Rename(temp, target) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
         result.ErrorText = ErrorText(err);
         return result;
     }
     // Make the rename itself durable.
-    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         io.Sync(folder);
         ::close(folder);

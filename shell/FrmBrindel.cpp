@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -499,8 +500,9 @@ void FrmBrindel::MnuFilePrinterSetup_Click() {
 void FrmBrindel::MnuFileExit_Click() { close(); }
 
 void FrmBrindel::closeEvent(QCloseEvent* event) {
-    if (building_) {  // the tree is being built: stop it first
+    if (building_) {  // the tree is being built: stop it, and close as soon as it has stopped
         if (busy_) busy_->SetCancelRequested(true);
+        closeAfterBuild_ = true;
         event->ignore();
         return;
     }
@@ -523,7 +525,9 @@ void FrmBrindel::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     conn_->stop();
-    if (endProgramOnUnload_) QCoreApplication::quit();
+    // The program ends here and now: a plain quit would first ask every other open window to close and
+    // give up when one of them declines, leaving the program running without its main window.
+    if (endProgramOnUnload_) QCoreApplication::exit(0);
 }
 
 // ---- Edit, transmit, options, view, help ----
@@ -677,6 +681,10 @@ void FrmBrindel::DrawOutputs() {
     busy_ = nullptr;
     QApplication::restoreOverrideCursor();
     building_ = false;
+    if (closeAfterBuild_) {  // the window was asked to close while the tree was being built
+        closeAfterBuild_ = false;
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
 }
 
 void FrmBrindel::Outl_DblClick() {
@@ -697,6 +705,11 @@ void FrmBrindel::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     VoorbladLayout();
     PollStep();
+}
+
+void FrmBrindel::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    VoorbladLayout();  // the toolbar and status bar have their real heights only now
 }
 
 void FrmBrindel::changeEvent(QEvent* event) {

@@ -108,6 +108,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -125,6 +126,7 @@ private:
     QString fileDialogName_;
     bool endProgramOnUnload_ = false;
     bool building_ = false;
+    bool closeAfterBuild_ = false;
     FrmPrinting* busy_ = nullptr;
 
     QToolBar* tlb_ = nullptr;

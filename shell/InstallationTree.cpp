@@ -78,8 +78,9 @@ void InstallationTree::NoteUsedRecords() {
 bool InstallationTree::Cancelled() const { return cb_.CancelRequested && cb_.CancelRequested(); }
 
 QTreeWidgetItem* InstallationTree::AddGroup(const QString& text) {
-    auto* item = new QTreeWidgetItem(&outl_, QStringList{text});
-    return item;
+    // The group is filled off the tree and joins it whole when its walk ends (WalkGroup), so the tree's
+    // model hears of one new row per group instead of one per node.
+    return new QTreeWidgetItem(QStringList{text});
 }
 
 QString InstallationTree::InterfaceSuffix(int i, int button) const {
@@ -132,8 +133,48 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
         if (cb_.RequestCancel) cb_.RequestCancel();
         return;
     }
-    const auto& lim = inst_.ModelLimits;
+    // The users are the same wherever the element shows up in the tree: they are looked up once per build.
+    const std::int64_t key = (static_cast<std::int64_t>(kind) << 32) | static_cast<std::uint32_t>(number);
+    auto found = usersCache_.find(key);
+    if (found == usersCache_.end()) found = usersCache_.emplace(key, FindUsers(kind, number)).first;
+    const std::vector<ElementUser>& users = found->second;  // stays in place while the map grows
+    for (const ElementUser& u : users) {
+        const int i = u.Index;
+        switch (u.Table) {
+            case ElementUser::Sensor: {
+                QTreeWidgetItem* node = AddTreeNode(ElementKind::Sensor, i, parent, 0, TreeIconFunction);
+                for (int k = ElementKind::SensorUp; k <= u.Code; ++k) AddElementNodes(k, i + 1, node);
+                break;
+            }
+            case ElementUser::Motor: {
+                QTreeWidgetItem* node = AddTreeNode(ElementKind::Motor, i, parent, 0, TreeIconFunction);
+                AddElementNodes(ElementKind::Motor, i, node);
+                AddElementNodes(ElementKind::MotorUpDown, i, node);
+                break;
+            }
+            case ElementUser::TimedFunction: {
+                QTreeWidgetItem* node = AddTreeNode(ElementKind::TimedFunction, i, parent, 0, TreeIconFunction);
+                AddElementNodes(ElementKind::TimedFunction, i, node);
+                AddElementNodes(ElementKind::MotionDetector, i, node);
+                break;
+            }
+            case ElementUser::Interface:
+                AddTreeNode(ElementKind::Interface, i, parent, u.Code, TreeIconInterface);
+                break;
+            default:  // a function of kind Code that refers to the element: its node and its own users
+                AddElementNodes(u.Code, i, AddTreeNode(u.Code, i, parent, 0, TreeIconFunction));
+                break;
+        }
+    }
+    --treeDepth_;
+}
 
+std::vector<InstallationTree::ElementUser> InstallationTree::FindUsers(int kind, int number) const {
+    std::vector<ElementUser> users;
+    auto add = [&users](ElementUser::Kind table, int index, int code) {
+        users.push_back(ElementUser{table, index, code});
+    };
+    const auto& lim = inst_.ModelLimits;
     // 1. Sensors that switch or measure the element.
     for (int s = 0; s < static_cast<int>(SensorCount); ++s) {
         if (!used_.Sensors[s]) continue;
@@ -146,9 +187,7 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
         else if (type >= 2 && type <= 5)
             match = r.HeatOutput == kind && r.CoolOutput == number;
         if (!match) continue;
-        QTreeWidgetItem* node = AddTreeNode(ElementKind::Sensor, s, parent, 0, TreeIconFunction);
-        const int last = type == 1 ? ElementKind::SensorDay : ElementKind::SensorNight;
-        for (int k = ElementKind::SensorUp; k <= last; ++k) AddElementNodes(k, s + 1, node);
+        add(ElementUser::Sensor, s, type == 1 ? ElementKind::SensorDay : ElementKind::SensorNight);
     }
     // 2. General moods.
     for (int g = 0; g < static_cast<int>(GeneralMoodCount); ++g) {
@@ -160,7 +199,7 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
                       r.DimmerState[number] != 3);
         for (int e = 0; e < 5 && !match; ++e) match = r.Extras[e].Kind == kind && r.Extras[e].Number == number;
         if (!match) continue;
-        AddElementNodes(ElementKind::GeneralMood, g, AddTreeNode(ElementKind::GeneralMood, g, parent, 0, TreeIconFunction));
+        add(ElementUser::Function, g, ElementKind::GeneralMood);
     }
     // 3. Timed local moods.
     for (int t = 0; t < static_cast<int>(TimedLocalMoodCount); ++t) {
@@ -169,8 +208,7 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
         bool match = false;
         for (const auto& step : r.Steps) match = match || (step.Kind == kind && step.Number == number);
         if (!match) continue;
-        AddElementNodes(ElementKind::TimedLocalMood, t,
-                        AddTreeNode(ElementKind::TimedLocalMood, t, parent, 0, TreeIconFunction));
+        add(ElementUser::Function, t, ElementKind::TimedLocalMood);
     }
     // 4. Local moods.
     for (int l = 0; l < static_cast<int>(LocalMoodCount); ++l) {
@@ -179,7 +217,7 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
         bool match = false;
         for (const auto& step : r.Steps) match = match || (step.Kind == kind && step.Number == number);
         if (!match) continue;
-        AddElementNodes(ElementKind::LocalMood, l, AddTreeNode(ElementKind::LocalMood, l, parent, 0, TreeIconFunction));
+        add(ElementUser::Function, l, ElementKind::LocalMood);
     }
     // 5. Motor functions.
     for (int m = 0; m < static_cast<int>(MotorCount); ++m) {
@@ -189,16 +227,14 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
                                ? kind == 1 && (r.DirectionRelay == number || r.PowerOutput == number)
                                : kind == ElementKind::MotorOutput && r.PowerOutput == number;
         if (!match) continue;
-        QTreeWidgetItem* node = AddTreeNode(ElementKind::Motor, m, parent, 0, TreeIconFunction);
-        AddElementNodes(ElementKind::Motor, m, node);
-        AddElementNodes(ElementKind::MotorUpDown, m, node);
+        add(ElementUser::Motor, m, 0);
     }
     // 6. Fans.
     for (int f = 0; f < static_cast<int>(FanCount); ++f) {
         if (!used_.Fans[f]) continue;
         const FanRec& r = inst_.Fans[f];
         if (!((kind == 1 && r.FanRelay == number) || (r.LightKind == kind && r.LightNumber == number))) continue;
-        AddElementNodes(ElementKind::Fan, f, AddTreeNode(ElementKind::Fan, f, parent, 0, TreeIconFunction));
+        add(ElementUser::Function, f, ElementKind::Fan);
     }
     // 7. Conditions.
     for (int c = 0; c < ModelCount(lim.MaxConditions, ConditionCount); ++c) {
@@ -207,7 +243,7 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
         bool match = false;
         for (int t = 0; t < 5; ++t) match = match || (r.TermKind[t] == kind && r.TermNumber[t] == number);
         if (!match) continue;
-        AddElementNodes(ElementKind::Condition, c, AddTreeNode(ElementKind::Condition, c, parent, 0, TreeIconFunction));
+        add(ElementUser::Function, c, ElementKind::Condition);
     }
     // 8. If-Then-Else functions.
     for (int i = 0; i < ModelCount(lim.MaxIfThenElses, IfThenElseCount); ++i) {
@@ -216,7 +252,7 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
         if (!((r.CondKind == kind && r.CondNumber == number) || (r.ThenKind == kind && r.ThenNumber == number) ||
               (r.ElseKind == kind && r.ElseNumber == number)))
             continue;
-        AddElementNodes(ElementKind::IfThenElse, i, AddTreeNode(ElementKind::IfThenElse, i, parent, 0, TreeIconFunction));
+        add(ElementUser::Function, i, ElementKind::IfThenElse);
     }
     // 9. Process functions.
     for (int p = 0; p < static_cast<int>(ProcessFunctionCount); ++p) {
@@ -224,24 +260,21 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
         const ProcessFunctionRec& r = inst_.ProcessFunctions[p];
         if (!((r.MonitorKind == kind && r.MonitorNumber == number) || (r.ActionKind == kind && r.ActionNumber == number)))
             continue;
-        AddElementNodes(ElementKind::ProcessFunction, p,
-                        AddTreeNode(ElementKind::ProcessFunction, p, parent, 0, TreeIconFunction));
+        add(ElementUser::Function, p, ElementKind::ProcessFunction);
     }
     // 10. Timed functions and motion detectors.
     for (int t = 0; t < ModelCount(lim.MaxTimedFunctions, TimedFunctionCount); ++t) {
         if (!used_.TimedFunctions[t]) continue;
         const TimedFunctionRec& r = inst_.TimedFunctions[t];
         if (!(r.TargetKind == kind && r.TargetNumber == number)) continue;
-        QTreeWidgetItem* node = AddTreeNode(ElementKind::TimedFunction, t, parent, 0, TreeIconFunction);
-        AddElementNodes(ElementKind::TimedFunction, t, node);
-        AddElementNodes(ElementKind::MotionDetector, t, node);
+        add(ElementUser::TimedFunction, t, 0);
     }
     // 11. Transparent functions.
     for (int t = 0; t < static_cast<int>(TransparentCount); ++t) {
         if (!used_.Transparents[t]) continue;
         const TransparentRec& r = inst_.Transparents[t];
         if (!(r.TargetKind == kind && r.TargetNumber == number)) continue;
-        AddElementNodes(ElementKind::Transparent, t, AddTreeNode(ElementKind::Transparent, t, parent, 0, TreeIconFunction));
+        add(ElementUser::Function, t, ElementKind::Transparent);
     }
     // 12. Interface keys, sensor zones and audio zones.
     const int lastInterface = std::clamp<int>(lim.MaxInterfaceAddress, -1, static_cast<int>(InterfaceCount) - 1);
@@ -253,15 +286,15 @@ void InstallationTree::AddElementNodes(int kind, int number, QTreeWidgetItem* pa
             if (((key.ShortKind & KindBits) == kind && key.ShortNumber == number) ||
                 ((key.LongKind & KindBits) == kind && key.LongNumber == number)) {
                 const bool zone = kind == ElementKind::Sensor || kind == ElementKind::AudioZone;
-                AddTreeNode(ElementKind::Interface, i, parent, zone ? TreeInterfaceCode : b, TreeIconInterface);
+                add(ElementUser::Interface, i, zone ? TreeInterfaceCode : b);
             }
         }
         if (kind == ElementKind::Sensor && r.SensorZone == number)
-            AddTreeNode(ElementKind::Interface, i, parent, TreeSensorZoneCode, TreeIconInterface);
+            add(ElementUser::Interface, i, TreeSensorZoneCode);
         if (kind == ElementKind::AudioZone && (r.AudioZoneIr & 254) / 2 == number)
-            AddTreeNode(ElementKind::Interface, i, parent, TreeAudioZoneCode, TreeIconInterface);
+            add(ElementUser::Interface, i, TreeAudioZoneCode);
     }
-    --treeDepth_;
+    return users;
 }
 
 void InstallationTree::WalkGroup(QTreeWidgetItem* group, const QString& groupText, int count, int firstNumber,
@@ -281,6 +314,7 @@ void InstallationTree::WalkGroup(QTreeWidgetItem* group, const QString& groupTex
         if (cb_.PumpEvents) cb_.PumpEvents();
         if (Cancelled()) break;
     }
+    outl_.addTopLevelItem(group);
     group->setExpanded(true);
 }
 
@@ -289,6 +323,7 @@ void InstallationTree::DrawOutputs() {
     treeNodeCount_ = 0;
     textCache_.clear();
     suffixCache_.clear();
+    usersCache_.clear();
     NoteUsedRecords();
     if (cb_.PumpEvents) cb_.PumpEvents();
     const auto& lim = inst_.ModelLimits;

@@ -10,8 +10,11 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -68,6 +71,16 @@ private:
                    const std::function<bool(int)>& defined, const std::function<void(int, QTreeWidgetItem*)>& add);
     QString InterfaceSuffix(int interfaceIndex, int button) const;
 
+    // One user of an element, as the tree shows it: the table it was found in, its index there, and the
+    // node kind of a function (Function), the last sensor kind walked (Sensor) or the key code (Interface).
+    struct ElementUser {
+        enum Kind : std::uint8_t { Sensor, Function, Motor, TimedFunction, Interface } Table;
+        int Index;
+        int Code;
+    };
+    // The users of (kind, number) in the order the tree lists them, all twelve tables scanned.
+    std::vector<ElementUser> FindUsers(int kind, int number) const;
+
     const Installation& inst_;
     QTreeWidget& outl_;
     Callbacks cb_;
@@ -92,6 +105,7 @@ private:
     } used_;
     QHash<int, QString> textCache_;    // element texts of this build by ElementKey
     QHash<int, QString> suffixCache_;  // interface suffixes by interface * 256 + button
+    std::unordered_map<std::int64_t, std::vector<ElementUser>> usersCache_;  // users of this build by kind and number
 };
 
 // The node key of a tree node ("Key0012257"); empty for a group node.

@@ -27,11 +27,11 @@ using testing::WriteFileBytes;
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The installation a load of a current-format file gives, worked out one step after the other on a copy of
-// the open installation: the reset, the header's model, every record of the body, the language check and
-// the model once more.
-std::unique_ptr<Installation> LoadedStepByStep(const Installation& open, const Bytes& file, const AppStateRec& app) {
-    auto inst = std::make_unique<Installation>(open);
+// The installation a load of a current-format file gives, worked out one step after the other on an
+// installation as the program starts with it (nothing of the open installation passes into the loaded one):
+// the reset, the header's model, every record of the body, the language check and the model once more.
+std::unique_ptr<Installation> LoadedStepByStep(const Bytes& file, const AppStateRec& app) {
+    auto inst = std::make_unique<Installation>();
     ResetInstallation(*inst, app);
     SetModel(*inst, file[4]);
     ByteReader in(file);
@@ -55,7 +55,12 @@ Bytes AsVersion63(Bytes v64) {
 TEST(LoadSteps, ACurrentFormatFileGivesWhatEveryStepInTurnGives) {
     RecordingPrompter prompter;
     ScopedPrompter scoped(prompter);
-    AppStateRec app = TestAppState();
+    // The reset defaults follow the settings file's baud rate and language (an unknown language leaves the
+    // program language as it was).
+    std::vector<AppStateRec> apps(3, TestAppState());
+    apps[1].IniLanguage = 10000;
+    apps[1].IniBaudRate = 19200;
+    apps[2].IniLanguage = 15000;
     // Each open installation is full beyond every model's capacities, so that anything a step leaves behind
     // or clears too much shows.
     std::vector<std::unique_ptr<Installation>> opens;
@@ -64,13 +69,15 @@ TEST(LoadSteps, ACurrentFormatFileGivesWhatEveryStepInTurnGives) {
         Bytes v64 = EncodeInstallationFile(MakeRichInstallation(fileModel == 7 ? 3 : fileModel));
         v64[4] = fileModel;  // a model above 4 is read as model 3
         for (const Bytes& file : {v64, AsVersion63(v64)}) {
-            for (const auto& open : opens) {
-                const auto expected = LoadedStepByStep(*open, file, app);
+            for (std::size_t i = 0; i < opens.size(); ++i) {
+                const auto& open = opens[i];
+                AppStateRec app = apps[i % apps.size()];
+                const auto expected = LoadedStepByStep(file, app);
                 auto loaded = std::make_unique<Installation>(*open);
                 ASSERT_EQ(LoadInstallationBytes(file, *loaded, app), LoadStatus::Loaded);
                 EXPECT_EQ(InstallationDifference(*loaded, *expected), "")
                     << "file model " << int(fileModel) << ", version " << int(file[3]) << ", open model "
-                    << int(open->CentralModel);
+                    << int(open->CentralModel) << ", language " << app.IniLanguage;
             }
         }
     }

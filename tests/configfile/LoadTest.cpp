@@ -11,6 +11,7 @@
 #include "model/Prompter.h"
 #include "model/Strings.h"
 #include "tests/support/ConfigFixtures.h"
+#include "tests/support/OldFormatWriter.h"
 
 namespace zeb {
 namespace {
@@ -97,6 +98,23 @@ TEST(Load, EveryRefusedFileShowsItsMessageAndLeavesTheOpenInstallationAsItWas) {
         EXPECT_EQ(drawn, 1);
         EXPECT_EQ(ConfigFileNumber(), 0);
     }
+}
+
+// The load resets a working copy, and the reset selects the settings file's language; a refused file must
+// not leave the program in another language than the open installation's.
+TEST(Load, ARefusedFileLeavesTheProgramLanguageAsItWas) {
+    RecordingPrompter prompter;
+    ScopedPrompter scoped(prompter);
+    const Bytes good = ValidFile(3);
+    for (const Bytes& bad : {Bytes(good.begin(), good.end() - 1), Bytes{'Z', '&', 'W', 65, 0}}) {
+        OpenInstallation open;
+        open.app.IniLanguage = 0;
+        SetLanguageOffset(30000);
+        EXPECT_NE(LoadInstallationBytes(bad, open.inst, open.app), LoadStatus::Loaded);
+        EXPECT_EQ(LanguageOffset(), 30000);
+        EXPECT_EQ(InstallationDifference(open.inst, open.before), "");
+    }
+    SetLanguageOffset(0);
 }
 
 TEST(Load, AFolderOrAMissingFile) {
@@ -269,6 +287,40 @@ TEST(Load, RandomBytesNeverCrash) {
         }
     }
     SUCCEED() << loaded << " of the random files happened to load";
+}
+
+// Noise in a body of exactly the right size passes every size check, so the whole load runs on it: the
+// body readers with their passes (a version-10 transparent named after whatever its bytes point at), the
+// language-offset check and the model steps with their purge, all on values no program wrote.
+TEST(Load, RandomBodiesOfTheExactSizeLoadWithoutCrashing) {
+    std::mt19937 rng(4711);
+    RecordingPrompter prompter;
+    ScopedPrompter scoped(prompter);
+    std::vector<int> versions;
+    for (int v = 0; v < 256; ++v)
+        if (IsSupportedFileVersion(v)) versions.push_back(v);
+    for (int version : versions) {
+        for (std::uint8_t model = 0; model < 5; ++model) {
+            const Installation empty = MakeEmptyInstallation(model);
+            Bytes frame = version == 64 ? EncodeInstallationFile(empty) : testing::WriteOldFile(version, empty);
+            ASSERT_FALSE(frame.empty()) << version;
+            const std::size_t bodyEnd = version >= 24 ? frame.size() - 3 : frame.size();
+            for (int round = 0; round < 2; ++round) {
+                SCOPED_TRACE("version " + std::to_string(version) + " model " + std::to_string(model));
+                Bytes b = frame;
+                for (std::size_t i = 5; i < bodyEnd; ++i) b[i] = static_cast<std::uint8_t>(rng());
+                OpenInstallation open;
+                ASSERT_EQ(LoadInstallationBytes(b, open.inst, open.app), LoadStatus::Loaded);
+                EXPECT_EQ(open.inst.CentralModel, model);
+                EXPECT_TRUE(IsValidLanguageOffset(open.inst.SystemSettings.LanguageOffset));
+                // What was loaded saves to a file of the model's size that loads again.
+                const Bytes saved = EncodeInstallationFile(open.inst);
+                EXPECT_EQ(saved.size(), EncodeInstallationFile(empty).size());
+                OpenInstallation again;
+                EXPECT_EQ(LoadInstallationBytes(saved, again.inst, again.app), LoadStatus::Loaded);
+            }
+        }
+    }
 }
 
 }  // namespace

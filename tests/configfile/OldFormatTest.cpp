@@ -173,6 +173,25 @@ TEST_F(OldFormat, EachVersionCutShortByOneByteIsRefusedAndLeavesTheOpenInstallat
     }
 }
 
+// Fields that the reset leaves alone and an older version does not hold come from nowhere else: loading
+// over a full installation gives what loading in a freshly started program gives.
+TEST_F(OldFormat, NothingOfTheOpenInstallationPassesIntoTheLoadedOne) {
+    for (int version : {10, 24, 28, 40, 63}) {
+        SCOPED_TRACE(version);
+        const Bytes bytes = WriteOldFile(version, MakeEmptyInstallation(0));
+        ASSERT_EQ(Load(bytes), LoadStatus::Loaded);
+        const Installation fresh = inst;
+        Installation open = MakeRichInstallation(0);
+        for (auto& z : open.SecurityZoneNames) z.Name = "Someone else's zone";
+        for (auto& m : open.Messages) m.Beeps = 5;
+        open.SystemSettings.Reserved.fill(9);
+        ScopedPrompter scoped(prompter);
+        ASSERT_EQ(LoadInstallationBytes(bytes, open, app), LoadStatus::Loaded);
+        EXPECT_EQ(InstallationDifference(open, fresh), "");
+        EXPECT_TRUE(open.SecurityZoneNames[3].Name.IsBlank());
+    }
+}
+
 // Versions 10 and 11 have no trailer: bytes beyond the body are ignored like those after a trailer.
 TEST_F(OldFormat, BytesBeyondAVersion10BodyAreIgnored) {
     for (int version : {10, 11}) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "configfile/SafeFile.h"
 
@@ -117,6 +118,34 @@ TEST_F(TempDir, AFailedWriteLeavesThePreviousFileByteIdentical) {
         EXPECT_EQ(EntriesInDir(), 1u) << c.what;
         EXPECT_EQ(ConfigFileHandle(), 0) << c.what;
     }
+}
+
+// Saving under a link's name replaces the file the link points at and keeps the link.
+TEST_F(TempDir, WriteThroughALinkReplacesItsTarget) {
+    fs::create_directories(dir / "real");
+    const auto real = dir / "real" / "a.voz";
+    Spit(real, std::vector<std::uint8_t>(100, 1));
+    fs::create_symlink(real, dir / "link.voz");
+    const std::vector<std::uint8_t> fresh(40, 2);
+    ASSERT_TRUE(WriteFileAtomically((dir / "link.voz").string(), fresh).Ok);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.voz"));
+    EXPECT_EQ(Slurp(real), fresh);
+    EXPECT_EQ(EntriesInDir(), 2u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
+}
+
+// A file without write permission is not replaced (the superuser may write any file, so only others see it).
+TEST_F(TempDir, WriteRefusesAReadOnlyFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write a read-only file";
+    const auto target = dir / "a.voz";
+    const std::vector<std::uint8_t> old(30, 3);
+    Spit(target, old);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto r = WriteFileAtomically(target.string(), {9, 9});
+    EXPECT_FALSE(r.Ok);
+    EXPECT_FALSE(r.ErrorText.empty());
+    EXPECT_EQ(Slurp(target), old);
+    EXPECT_EQ(EntriesInDir(), 1u);
 }
 
 TEST_F(TempDir, WriteRefusesAFolderOrAMissingFolder) {

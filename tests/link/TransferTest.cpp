@@ -546,6 +546,20 @@ TEST(TransferDrivers, FinalBoxComesAfterFiveBeeps) {
     EXPECT_EQ(rig.prompter.Beeps, 5);
 }
 
+TEST(TransferDrivers, FinalBoxTextOfEveryCode) {
+    // The box's second line is the text of the code, as the user reads it.
+    const std::pair<int, const char*> texts[] = {
+        {650, "Communication problem"}, {651, "Too long"},       {652, "No answer"},
+        {653, "No or old central"},     {654, "No init"},        {655, "Wrong init"},
+        {656, "No table"},              {657, "Wrong table"},    {658, "No Ack"},
+        {659, "Wrong Ack"},             {660, "No Message"},     {661, "Wrong Message"},
+        {662, "No ending"},             {663, "Wrong ending"},   {665, "Stopped by user"},
+        {666, "Wrong central"},         {667, "Software incompatible"}, {668, "Modem connected?"},
+    };
+    for (const auto& [code, text] : texts)
+        EXPECT_EQ(CommErrorText(code), std::string("Communication problem:\n") + text) << code;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Modem: dialling, call-back and the carrier waits.
 

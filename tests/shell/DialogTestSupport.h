@@ -71,6 +71,7 @@ inline void OnModal(std::function<void(QDialog&)> action) {
         action(*dialog);
         QTimer::singleShot(2000, [guard] {
             if (guard && guard->isVisible()) guard->reject();
+            if (guard && guard->isVisible()) guard->done(QDialog::Rejected);  // a dialog that declines
         });
     });
     timer->start();

@@ -2,6 +2,7 @@
 // the screen information; the layout of the background picture; the live-state handlers; the commands
 // that this version does not provide; Transmit through its hook; About and Help.
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QStatusBar>
@@ -58,6 +59,12 @@ struct Window {
     std::unique_ptr<FrmBrindel> w;
     QStringList dialogs;  // "open <start name>" / "save <start name>"
     QStringList answers;  // the files the dialogs return; none left: cancelled
+};
+
+// A window that declines every close, as a window with a question still open would.
+class Stubborn : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
 int SaveQuestions(const RecordingPrompter& p) {
@@ -260,6 +267,39 @@ private slots:
             QVERIFY(ini.Load(t.Path("Brindel.ini").toStdString()));
             QVERIFY2(ini.Has("Global", "Language"), c.name);
         }
+    }
+
+    void exitEndsTheProgramWhateverOtherWindowsSay() {
+        // Once the main window has closed the program ends, even when another open window declines to
+        // close; it never goes on running without its main window.
+        Window t;
+        t.w->SetEndProgramOnUnload(true);
+        t.w->show();
+        Stubborn other;
+        other.show();
+        QTimer::singleShot(0, t.w.get(), [&t] { t.w->MnuFileExit_Click(); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+        watchdog.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!t.w->isVisible());
+        QVERIFY(other.isVisible());
+    }
+
+    void exitDuringTheTreeBuildClosesOnceTheBuildHasStopped() {
+        Window t;
+        t.w->show();
+        bool duringBuild = false;
+        QTimer::singleShot(0, t.w.get(), [&] {
+            duringBuild = t.w->Building();
+            t.w->MnuFileExit_Click();
+        });
+        t.w->View_Click();  // the build lets pending events run, the Exit among them
+        QVERIFY(duringBuild);
+        QCOMPARE(t.w->Outl()->topLevelItemCount(), 6);  // stopped, shown as far as built
+        QTRY_VERIFY_WITH_TIMEOUT(!t.w->isVisible(), 2000);
+        QVERIFY(!t.w->Building());
     }
 
     void receivedInstallationIsMarkedChangedAndTheTreeRebuilt() {

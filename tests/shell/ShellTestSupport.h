@@ -37,7 +37,15 @@ private:
             return;
         }
         idle_ = 0;
-        if (modal == lastClicked_) return;  // still closing after its click
+        if (modal == lastClicked_) {  // still closing after its click, or the click did not close it
+            if (++stuck_ * 10 <= patience_) return;
+            stuck_ = 0;
+            Unexpected << modal->objectName() + " (stayed open)";
+            lastClicked_ = nullptr;
+            Dismiss(modal);
+            return;
+        }
+        stuck_ = 0;
         const QString name = modal->objectName();
         if (!steps_.empty() && steps_.front().first == name) {
             auto* button = modal->findChild<QAbstractButton*>(steps_.front().second);
@@ -54,13 +62,26 @@ private:
         } else {
             Unexpected << name;
         }
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) QTimer::singleShot(0, dialog, &QDialog::reject);
-        else modal->close();
+        Dismiss(modal);
+    }
+
+    // Closes a window that is not to be clicked; a dialog that declines is made to leave its loop.
+    static void Dismiss(QWidget* modal) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            QPointer<QDialog> d(dialog);
+            QTimer::singleShot(0, dialog, [d] {
+                if (d) d->reject();
+                if (d && d->isVisible()) d->done(QDialog::Rejected);
+            });
+        } else {
+            modal->close();
+        }
     }
 
     std::deque<std::pair<QString, QString>> steps_;
     int patience_;
     int idle_ = 0;
+    int stuck_ = 0;
     QPointer<QWidget> lastClicked_;
     QTimer timer_;
 };

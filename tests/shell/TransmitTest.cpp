@@ -3,6 +3,8 @@
 // the installation and marks it modified.
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,18 +27,51 @@ using namespace zeb;
 
 namespace {
 
-// Presses a button of the transfer dialog once it is shown.
-void PressInTransferDialog(const char* button, bool& pressed) {
-    QTimer::singleShot(0, [button, &pressed] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<FrmCom*>(w);
-            if (!dialog || !dialog->isVisible()) continue;
-            pressed = true;
-            dialog->findChild<QPushButton*>(button)->click();
+// Presses a button of the transfer dialog as soon as the dialog is shown (looked for every few
+// milliseconds, so it does not matter what runs the event loop first), and if the dialog is still open
+// after patienceMs asks a running transfer to stop and closes the dialog: a transfer that does not end
+// then fails the test at once instead of holding it until the test time-out.
+class TransferDialogDriver : public QObject {
+public:
+    explicit TransferDialogDriver(const char* button, int patienceMs = 30000)
+        : button_(button), patience_(patienceMs) {
+        connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+        timer_.start(10);
+        clock_.start();
+    }
+
+    bool Pressed = false;
+    bool TimedOut = false;
+
+private:
+    void Tick() {
+        FrmCom* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<FrmCom*>(w); d && d->isVisible()) dialog = d;
+        if (!dialog) {
+            if (Pressed || clock_.elapsed() > patience_) timer_.stop();
             return;
         }
-    });
-}
+        if (!Pressed) {
+            Pressed = true;
+            QPointer<QPushButton> b = dialog->findChild<QPushButton*>(button_);
+            QTimer::singleShot(0, dialog, [b] {
+                if (b) b->click();
+            });
+            return;
+        }
+        if (clock_.elapsed() > patience_) {
+            TimedOut = true;
+            dialog->cmdSendCancel_Click();    // stops a running transfer
+            dialog->done(QDialog::Rejected);  // and leaves the dialog whatever it would say to a close
+        }
+    }
+
+    const char* button_;
+    int patience_;
+    QElapsedTimer clock_;
+    QTimer timer_;
+};
 
 }  // namespace
 
@@ -72,10 +107,12 @@ void TransmitTest::sendThenReceive() {
     FrmBrindel window(data);
 
     // Send.
-    bool pressed = false;
-    PressInTransferDialog("cmdSendOK", pressed);
-    window.MnuCommunicationTransmit_Click();
-    QVERIFY(pressed);
+    {
+        TransferDialogDriver send("cmdSendOK");
+        window.MnuCommunicationTransmit_Click();
+        QVERIFY(send.Pressed);
+        QVERIFY2(!send.TimedOut, "the send did not end");
+    }
     QVERIFY(prompter.Boxes.empty());
     QVERIFY(data.CentralUpToDate);
     QVERIFY(!window.InstallationModified());
@@ -90,10 +127,12 @@ void TransmitTest::sendThenReceive() {
             unit.Blocks[static_cast<size_t>(t)].assign(tx.Data.begin(), tx.Data.begin() + tx.Len);
         }
     });
-    pressed = false;
-    PressInTransferDialog("CmdRcv", pressed);
-    window.MnuCommunicationTransmit_Click();
-    QVERIFY(pressed);
+    {
+        TransferDialogDriver receive("CmdRcv");
+        window.MnuCommunicationTransmit_Click();
+        QVERIFY(receive.Pressed);
+        QVERIFY2(!receive.TimedOut, "the receive did not end");
+    }
     QVERIFY(prompter.Boxes.empty());
     QVERIFY(window.InstallationModified());
     QCOMPARE(data.Inst.Flags[1].Name.TrimmedString(), std::string("Flags 1"));
