@@ -76,14 +76,13 @@ bool ReadFile(std::span<const std::uint8_t> bytes, BodyReader reader, const AppS
     return true;
 }
 
-// A file whose every record the reader overwrites: version 64. A version-63 file has no rooms, and the reset
-// leaves the zones of rooms 0 to 4 alone, so it is read into a working copy like the older versions.
+// The version read straight into the open installation once its size has been checked: 64, the one every
+// save writes. Version 63 and the older ones are read into a working copy.
 bool IsWholeCurrentFormat(std::uint8_t version) { return version == CurrentFileVersion; }
 
-// An installation as the program starts with it. The working copy of a load starts from this rather than
-// from the open installation: the reset leaves some fields alone (the security-zone names among them) and
-// the older versions do not hold them, so they would otherwise pass from the open installation into the
-// loaded one.
+// An installation as the program starts with it. Every load starts from this (reset) rather than from the
+// open installation: the reset leaves some fields alone (the security-zone names among them) and the older
+// versions do not hold them, so they would otherwise pass from the open installation into the loaded one.
 const Installation& ProgramStartInstallation() {
     static const Installation fresh{};
     return fresh;
@@ -157,7 +156,7 @@ LoadStatus ReadChecked(std::span<const std::uint8_t> bytes, Installation& inst, 
 
 LoadStatus Load(std::span<const std::uint8_t> bytes, Installation& inst, AppStateRec& app) {
     std::vector<BoxRequest> notices;
-    // The reset of the working copy selects the settings file's language for the texts the readers use;
+    // The reset start of a load selects the settings file's language for the texts the readers use;
     // a refused file leaves the program in the language it had.
     const int language = LanguageOffset();
     const LoadStatus status = ReadChecked(bytes, inst, app, notices);
