@@ -29,6 +29,9 @@ namespace {
 constexpr int TypedNameLength = 20;
 
 // Fills a zone list with "None" and the used zones of the kind and selects the stored zone (0 = none).
+// Room for a whole zone text: number, room, visibility and name.
+constexpr int ZoneTextLength = 42;
+
 void FillZoneList(const Installation& inst, QComboBox& box, int kind, int stored) {
     ComboBoxList list(box);
     {
@@ -86,12 +89,12 @@ FrmRoom::FrmRoom(const ShellDialogContext& ctx, QWidget* parent)
         auto* box = new QComboBox(fraData_);
         box->setObjectName(QStringLiteral("CboSens_%1").arg(i));
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(20);
+        box->setMinimumContentsLength(ZoneTextLength);
         cboSens_[static_cast<std::size_t>(i)] = box;
         data->addWidget(box, 1 + i, 1);
     }
     cboAudio_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cboAudio_->setMinimumContentsLength(20);
+    cboAudio_->setMinimumContentsLength(ZoneTextLength);
     data->setColumnStretch(1, 1);
 
     auto* buttons = new QHBoxLayout;

@@ -1,0 +1,71 @@
+#include "clocktool/ClockTable.h"
+
+namespace zeb {
+
+std::array<std::uint8_t, ClockLineBytes> EncodeClockLine(const ClockLine& l) {
+    return {l.Minute, l.Hour, l.Day, l.Month, l.Year, l.Table, l.RepeatKind,
+            l.RepeatCount, l.Kind, l.Number, l.Level, l.Next, l.Head};
+}
+
+ClockLine DecodeClockLine(std::span<const std::uint8_t, ClockLineBytes> b) {
+    ClockLine l;
+    l.Minute = b[0];
+    l.Hour = b[1];
+    l.Day = b[2];
+    l.Month = b[3];
+    l.Year = b[4];
+    l.Table = b[5];
+    l.RepeatKind = b[6];
+    l.RepeatCount = b[7];
+    l.Kind = b[8];
+    l.Number = b[9];
+    l.Level = b[10];
+    l.Next = b[11];
+    l.Head = b[12];
+    return l;
+}
+
+namespace {
+bool InTable(int i) { return i >= 0 && i < static_cast<int>(ClockTableSize); }
+}  // namespace
+
+int ClockLineX(const ClockLine& line) {
+    // 20 + 20 h + m / 3 rounded: in thirds, (60 + 60 h + m) / 3 to the nearest whole number.
+    const int thirds = 60 + 60 * line.Hour + line.Minute;
+    return (thirds + 1) / 3;
+}
+
+int ClockLineX(const ClockData& data, int i) {
+    return InTable(i) ? ClockLineX(data.ClockTable[static_cast<std::size_t>(i)]) : 0;
+}
+
+int ClockFullYear(int year) { return year < 30 ? 2000 + year : 1900 + year; }
+
+std::optional<ClockDateTime> ClockLineDate(const ClockLine& line) {
+    using namespace std::chrono;
+    if (line.Year > 99 || line.Hour > 23 || line.Minute > 59) return std::nullopt;
+    const year_month_day date{year{ClockFullYear(line.Year)}, month{line.Month}, day{line.Day}};
+    if (!date.ok()) return std::nullopt;
+    return local_days{date} + hours{line.Hour} + minutes{line.Minute};
+}
+
+std::optional<ClockDateTime> ClockLineDate(const ClockData& data, int i) {
+    if (!InTable(i)) return std::nullopt;
+    return ClockLineDate(data.ClockTable[static_cast<std::size_t>(i)]);
+}
+
+int CompareClockDates(ClockDateTime a, ClockDateTime b) { return a == b ? 0 : -1; }
+
+void ClearClockTable(ClockData& data) {
+    for (ClockLine& l : data.ClockTable) {
+        l.RepeatKind = 0;
+        l.RepeatCount = 0;
+        l.Kind = 0;
+        l.Number = 0;
+        l.Level = 0;
+    }
+    data.SelectedLine = 0;
+    if (data.TableReset) data.TableReset();
+}
+
+}  // namespace zeb
