@@ -91,15 +91,15 @@ ClkReadResult ReadClkFile(ClockData& data, Installation& inst) {
 
 ClkWriteResult WriteClkFile(ClockData& data, const Installation& inst, SaveFileOps* ops) {
     ClkWriteResult result;
+    if (data.ClockState.ClkFileName.empty()) {  // nothing to ask about: the caller offers Save As
+        result.ErrorText = "Bad file name or number";
+        return result;
+    }
     if (data.ClockState.ClkFormatFlag != ClockFileFormat) {
         if (CurrentPrompter().Show(ConvertOnSaveBox()) != BoxAnswer::Ok) {
             result.Status = ClkWriteStatus::Cancelled;
             return result;
         }
-    }
-    if (data.ClockState.ClkFileName.empty()) {
-        result.ErrorText = "Bad file name or number";
-        return result;
     }
     const FileWriteResult w = WriteFileAtomically(
         data.ClockState.ClkFileName, ClockFileImage(data.ClockTable, ClockFileFormat, inst.CentralModel), ops);

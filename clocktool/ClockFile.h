@@ -71,8 +71,8 @@ ClkReadResult ReadClkFile(ClockData& data, Installation& inst);
 ClkReadStatus ReadClkImage(std::span<const std::uint8_t> bytes, ClockData& data, Installation& inst);
 
 // Writes the table to ClkFileName. A file of an older format (ClkFormatFlag not 1) first asks whether it
-// may be converted (OK / Cancel, Cancel by default). ClockModified is left to the caller. ops replaces the
-// system calls in tests.
+// may be converted (OK / Cancel, Cancel by default). An empty ClkFileName is a FileError without the
+// question. ClockModified is left to the caller. ops replaces the system calls in tests.
 ClkWriteResult WriteClkFile(ClockData& data, const Installation& inst, SaveFileOps* ops = nullptr);
 
 // The box a file command shows for a file that could not be read or written: the system's text of the

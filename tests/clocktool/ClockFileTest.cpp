@@ -245,9 +245,13 @@ TEST_F(ClockFileFixture, SavingOverALongerFileLeavesExactlyTheClockFile) {
     EXPECT_EQ(ReadFileBytes(path).size(), 1308u);
 }
 
-TEST_F(ClockFileFixture, NoFileNameWritesNothing) {
-    data.ClockState.ClkFormatFlag = 1;
-    EXPECT_EQ(WriteClkFile(data, inst).Status, ClkWriteStatus::FileError);
+TEST_F(ClockFileFixture, NoFileNameWritesNothingAndAsksNothing) {
+    for (std::uint8_t flag : {1, 0}) {
+        data.ClockState.ClkFormatFlag = flag;
+        EXPECT_EQ(WriteClkFile(data, inst).Status, ClkWriteStatus::FileError);
+        EXPECT_EQ(data.ClockState.ClkFormatFlag, flag);
+    }
+    EXPECT_TRUE(prompter.Boxes.empty());
 }
 
 // ---- Settings --------------------------------------------------------------------------------------------
