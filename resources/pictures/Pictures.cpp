@@ -37,6 +37,14 @@ QPixmap Canvas(int size, Draw draw) {
     return pm;
 }
 
+// An icon drawn at each of the given pixel sizes.
+template <typename Draw>
+QIcon MultiSizeIcon(std::initializer_list<int> sizes, Draw draw) {
+    QIcon icon;
+    for (int size : sizes) icon.addPixmap(Canvas(size, draw));
+    return icon;
+}
+
 QPen Outline(const QColor& c = Ink, double w = 1.6) {
     QPen pen(c, w);
     pen.setJoinStyle(Qt::RoundJoin);
@@ -340,10 +348,7 @@ void DrawTreeIcon(QPainter& p, int index) {
 }  // namespace
 
 QIcon ToolbarIcon(ToolbarPicture picture) {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48})
-        icon.addPixmap(Canvas(size, [picture](QPainter& p) { DrawToolbar(p, picture); }));
-    return icon;
+    return MultiSizeIcon({16, 24, 32, 48}, [picture](QPainter& p) { DrawToolbar(p, picture); });
 }
 
 QPixmap TreeIcon(int index, int size) {
@@ -531,45 +536,37 @@ QPixmap ConnectionFrame(int frame, QSize size) {
 }
 
 QIcon ApplicationIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        icon.addPixmap(Canvas(size, [](QPainter& p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(Blue);
-            p.drawRoundedRect(QRectF(1, 1, 30, 30), 7, 7);
-            QPainterPath house;
-            house.moveTo(6, 16);
-            house.lineTo(16, 6);
-            house.lineTo(26, 16);
-            house.lineTo(23, 16);
-            house.lineTo(23, 26);
-            house.lineTo(9, 26);
-            house.lineTo(9, 16);
-            house.closeSubpath();
-            p.setBrush(Qt::white);
-            p.drawPath(house);
-            p.setBrush(Lamp);
-            p.drawEllipse(QPointF(16, 19), 3, 3);
-        }));
-    }
-    return icon;
+    return MultiSizeIcon({16, 32, 48, 64}, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Blue);
+        p.drawRoundedRect(QRectF(1, 1, 30, 30), 7, 7);
+        QPainterPath house;
+        house.moveTo(6, 16);
+        house.lineTo(16, 6);
+        house.lineTo(26, 16);
+        house.lineTo(23, 16);
+        house.lineTo(23, 26);
+        house.lineTo(9, 26);
+        house.lineTo(9, 16);
+        house.closeSubpath();
+        p.setBrush(Qt::white);
+        p.drawPath(house);
+        p.setBrush(Lamp);
+        p.drawEllipse(QPointF(16, 19), 3, 3);
+    });
 }
 
 QIcon ClockToolIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        icon.addPixmap(Canvas(size, [](QPainter& p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(Teal);
-            p.drawRoundedRect(QRectF(1, 1, 30, 30), 7, 7);
-            p.setBrush(Qt::white);
-            p.drawEllipse(QPointF(16, 16), 11, 11);
-            p.setPen(Outline(Ink, 2.0));
-            p.drawLine(QPointF(16, 16), QPointF(16, 8.5));
-            p.drawLine(QPointF(16, 16), QPointF(21.5, 19));
-        }));
-    }
-    return icon;
+    return MultiSizeIcon({16, 32, 48, 64}, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Teal);
+        p.drawRoundedRect(QRectF(1, 1, 30, 30), 7, 7);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(16, 16), 11, 11);
+        p.setPen(Outline(Ink, 2.0));
+        p.drawLine(QPointF(16, 16), QPointF(16, 8.5));
+        p.drawLine(QPointF(16, 16), QPointF(21.5, 19));
+    });
 }
 
 ConnectionAnimation::ConnectionAnimation(QWidget* parent) : QWidget(parent) {
