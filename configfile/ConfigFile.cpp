@@ -25,6 +25,8 @@ bool HasMagicAt(std::span<const std::uint8_t> bytes, std::size_t at) {
 
 void Show(const BoxRequest& box) { CurrentPrompter().Show(box); }
 
+bool IsCurrentFormat(std::uint8_t version) { return version == 63 || version == 64; }
+
 // Versions 10 and 11 store the model as its ASCII digit.
 std::uint8_t ModelFromHeader(std::uint8_t version, std::uint8_t modelByte) {
     if (version == 10 || version == 11) return static_cast<std::uint8_t>(modelByte - '0');
@@ -43,14 +45,19 @@ LoadStatus CheckHeader(std::span<const std::uint8_t> bytes, BodyReader& reader) 
     return LoadStatus::Loaded;
 }
 
-// The load steps on `out`: the reset, the file's model, the body, the language check and the model again.
-// False when the body is incomplete or, from version 24 on, not followed directly by the trailer; `out` is
-// then half-filled and must be thrown away.
+// The load steps on `out`, which holds a reset program-start installation: the file's model, the body, the
+// language check and the model again. False when the body is incomplete or, from version 24 on, not followed
+// directly by the trailer; `out` is then half-filled and must be thrown away.
 bool ReadFile(std::span<const std::uint8_t> bytes, BodyReader reader, const AppStateRec& app, Installation& out,
               std::vector<BoxRequest>& notices) {
     const std::uint8_t version = bytes[3];
-    ResetForLoad(out, app);
-    ApplyModel(out, ModelFromHeader(version, bytes[4]));
+    const std::uint8_t model = ModelFromHeader(version, bytes[4]);
+    // Before a current-format body only the model's capacities count: the built-in elements the model would
+    // make all lie within the records the body holds, and the reset has already cleared everything beyond.
+    if (IsCurrentFormat(version))
+        SelectModelCapacities(out, model);
+    else
+        ApplyModel(out, model);
 
     ByteReader in(bytes);
     in.Skip(5);
@@ -69,14 +76,13 @@ bool ReadFile(std::span<const std::uint8_t> bytes, BodyReader reader, const AppS
     return true;
 }
 
-// A file whose every record the reader overwrites: version 64. A version-63 file has no rooms, and the reset
-// leaves the zones of rooms 0 to 4 alone, so it is read into a working copy like the older versions.
+// The version read straight into the open installation once its size has been checked: 64, the one every
+// save writes. Version 63 and the older ones are read into a working copy.
 bool IsWholeCurrentFormat(std::uint8_t version) { return version == CurrentFileVersion; }
 
-// An installation as the program starts with it. The working copy of a load starts from this rather than
-// from the open installation: the reset leaves some fields alone (the security-zone names among them) and
-// the older versions do not hold them, so they would otherwise pass from the open installation into the
-// loaded one.
+// An installation as the program starts with it. Every load starts from this (reset) rather than from the
+// open installation: the reset leaves some fields alone (the security-zone names among them) and the older
+// versions do not hold them, so they would otherwise pass from the open installation into the loaded one.
 const Installation& ProgramStartInstallation() {
     static const Installation fresh{};
     return fresh;
@@ -94,6 +100,29 @@ bool IsCompleteCurrentFile(std::span<const std::uint8_t> bytes, const Installati
     return HasMagicAt(bytes, size);
 }
 
+// A program-start installation after the reset: where every load begins. It depends only on the settings
+// file's baud rate and language and on the program language the reset leaves (the room names are texts of
+// it), so it is made once for these and then copied, which costs much less than the reset. Like the reset,
+// it makes the settings file's language the program language.
+const Installation& ResetStartInstallation(const AppStateRec& app) {
+    struct Made {
+        std::int32_t baudRate = 0;
+        std::int32_t language = 0;
+        int programLanguage = 0;
+        std::unique_ptr<Installation> inst;
+    };
+    thread_local Made made;
+    SetLanguageOffset(app.IniLanguage);
+    const int programLanguage = LanguageOffset();
+    if (!made.inst || made.baudRate != app.IniBaudRate || made.language != app.IniLanguage ||
+        made.programLanguage != programLanguage) {
+        auto inst = std::make_unique<Installation>(ProgramStartInstallation());
+        ResetForLoad(*inst, app);
+        made = Made{app.IniBaudRate, app.IniLanguage, programLanguage, std::move(inst)};
+    }
+    return *made.inst;
+}
+
 // The working copy an older format is read into, kept between loads so that a load does not fault in fresh
 // memory each time.
 Installation& WorkingCopy() {
@@ -101,10 +130,10 @@ Installation& WorkingCopy() {
     return *copy;
 }
 
-// Fills inst from the file image, or leaves it untouched when the image fails a check. A current-format file
-// has been checked whole before it is read, so it is read straight into inst; an older format is read into a
-// working copy that replaces inst only when it was read completely. (Copying the whole installation twice
-// would cost more than reading the file.)
+// Fills inst from the file image, or leaves it untouched when the image fails a check. A version-64 file has
+// been checked whole by its size before it is read, so it is read straight into inst; any other version is
+// read into a working copy that replaces inst only when it was read completely. (Copying the whole
+// installation twice would cost more than reading the file.)
 LoadStatus ReadChecked(std::span<const std::uint8_t> bytes, Installation& inst, const AppStateRec& app,
                        std::vector<BoxRequest>& notices) {
     BodyReader reader = nullptr;
@@ -112,13 +141,14 @@ LoadStatus ReadChecked(std::span<const std::uint8_t> bytes, Installation& inst, 
     if (header != LoadStatus::Loaded) return header;
     if (IsWholeCurrentFormat(bytes[3])) {
         if (!IsCompleteCurrentFile(bytes, inst)) return LoadStatus::NotConfigFile;
+        inst = ResetStartInstallation(app);
         const bool read = ReadFile(bytes, reader, app, inst, notices);
         assert(read);  // the size check above leaves no way to fail
         (void)read;
         return LoadStatus::Loaded;
     }
     Installation& copy = WorkingCopy();
-    copy = ProgramStartInstallation();
+    copy = ResetStartInstallation(app);
     if (!ReadFile(bytes, reader, app, copy, notices)) return LoadStatus::NotConfigFile;
     inst = copy;
     return LoadStatus::Loaded;
@@ -126,7 +156,7 @@ LoadStatus ReadChecked(std::span<const std::uint8_t> bytes, Installation& inst, 
 
 LoadStatus Load(std::span<const std::uint8_t> bytes, Installation& inst, AppStateRec& app) {
     std::vector<BoxRequest> notices;
-    // The reset of the working copy selects the settings file's language for the texts the readers use;
+    // The reset start of a load selects the settings file's language for the texts the readers use;
     // a refused file leaves the program in the language it had.
     const int language = LanguageOffset();
     const LoadStatus status = ReadChecked(bytes, inst, app, notices);

@@ -4,8 +4,8 @@
 // A load reads the whole file and checks that it is complete (magic, version, model, size, trailer) before
 // the open installation is replaced; a file that fails any check leaves the open installation exactly as it
 // was. (A current-format file is checked by its size before it is read; an older one is read into a working
-// copy first.) A save writes a
-// temporary file beside the target and renames it over the target only when it is complete.
+// copy first.) A save writes a temporary file beside the target and renames it over the target only when it
+// is complete.
 
 #include <cstdint>
 #include <functional>

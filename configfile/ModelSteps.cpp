@@ -10,6 +10,11 @@ void ResetForLoad(Installation& inst, const AppStateRec& app) { ResetInstallatio
 
 void ApplyModel(Installation& inst, std::uint8_t model) { SetModel(inst, model); }
 
+void SelectModelCapacities(Installation& inst, std::uint8_t model) {
+    inst.CentralModel = static_cast<std::uint8_t>(SelectedModel(model));
+    inst.ModelLimits = LimitsOfModel(model);
+}
+
 const ModelLimitsRec& LimitsOfModel(std::uint8_t model) {
     return ModelCapacities[static_cast<std::size_t>(SelectedModel(model))];
 }

@@ -11,6 +11,8 @@ namespace zeb {
 void ResetForLoad(Installation& inst, const AppStateRec& app);
 // SetModel(model): capacities, built-in elements, clearing beyond the capacities, purge of unused zones.
 void ApplyModel(Installation& inst, std::uint8_t model);
+// Only CentralModel and ModelLimits as ApplyModel(model) sets them: nothing is built or cleared.
+void SelectModelCapacities(Installation& inst, std::uint8_t model);
 // The capacity row ApplyModel(model) gives.
 const ModelLimitsRec& LimitsOfModel(std::uint8_t model);
 

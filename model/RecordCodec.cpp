@@ -1,5 +1,6 @@
 #include "model/RecordCodec.h"
 
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -191,10 +192,61 @@ template <class Rec> constexpr std::size_t CountedSize() {
 }
 
 
+// Finds whether a record's struct holds its fields exactly as the file does: byte fields only (Byte, Text*n,
+// Byte arrays and records of those), in file order, with nothing between them. Checked on a real record by
+// the fields' addresses, so nothing is assumed about how the compiler lays the struct out.
+class LayoutCheck {
+public:
+    explicit LayoutCheck(const void* record) : next_(reinterpret_cast<std::uintptr_t>(record)) {}
+    bool AsStored() const { return asStored_; }
+
+    void operator()(const std::uint8_t& v) { Field(&v, 1); }
+    void operator()(const std::int16_t&) { asStored_ = false; }  // stored little-endian, whatever the machine
+    void operator()(const std::int32_t&) { asStored_ = false; }
+    template <std::size_t N> void operator()(const Text<N>& t) { Field(t.Chars.data(), N); }
+    template <std::size_t N> void operator()(const std::array<std::uint8_t, N>& a) { Field(a.data(), N); }
+    template <class T, std::size_t N> void operator()(const std::array<T, N>& a) {
+        for (const auto& e : a) (*this)(e);
+    }
+    template <class R> requires std::is_class_v<R> void operator()(const R& r) { FieldsOf(*this, r); }
+
+private:
+    void Field(const void* field, std::size_t size) {
+        if (reinterpret_cast<std::uintptr_t>(field) != next_) asStored_ = false;
+        next_ += size;
+    }
+
+    std::uintptr_t next_;
+    bool asStored_ = true;
+};
+
+// True when records of type Rec are held in memory byte for byte as in the file, so that a run of them can
+// be read with one copy. Worked out once per type.
+template <class Rec> bool StoredAsInFile() {
+    static const bool asStored = [] {
+        if constexpr (!std::is_trivially_copyable_v<Rec>) {
+            return false;
+        } else {
+            if (sizeof(Rec) != RecordSize<Rec>) return false;
+            const Rec sample{};
+            LayoutCheck check(&sample);
+            FieldsOf(check, sample);
+            return check.AsStored();
+        }
+    }();
+    return asStored;
+}
+
 }  // namespace
 
 template <class Rec> bool DecodeAll(ByteReader& rd, std::span<Rec> records) {
     if (const std::uint8_t* whole = rd.Take(records.size() * RecordSize<Rec>)) {
+        if constexpr (std::is_trivially_copyable_v<Rec>) {
+            if (StoredAsInFile<Rec>()) {
+                std::memcpy(records.data(), whole, records.size_bytes());
+                return true;
+            }
+        }
         InWhole in{whole};
         for (Rec& r : records) FieldsOf(in, r);
         return true;

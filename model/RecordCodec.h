@@ -1,7 +1,8 @@
 #pragma once
 // Byte encoding of the installation records, field after field with nothing between fields:
 // Byte 1 byte, Integer 2 bytes and Long 4 bytes little-endian, Text*n its n raw bytes, arrays in index order.
-// This is the layout of the configuration file. Never relies on struct packing.
+// This is the layout of the configuration file. Never relies on struct packing (DecodeAll copies a run of
+// records whole only after checking, by the fields' addresses, that their struct holds them as stored).
 
 #include <cstddef>
 #include <cstdint>
