@@ -37,15 +37,8 @@ enum MoodHead : int {
     MoodHeadCount = 21,
 };
 
-struct Target {
-    int kind;
-    int number;
-};
-
-struct HeadEntry {
-    int head;
-    int index;
-};
+using tables::HeadEntry;
+using tables::Target;
 
 std::vector<int> SectionSizes(const ModelLimitsRec& lim) {
     std::vector<int> sizes(MoodHeadCount, 0);
@@ -96,31 +89,14 @@ std::optional<HeadEntry> HeadOf(const Target& t) {
 // The element a step drives, its function followed one step; none when the step drives nothing the table
 // lists or names a record that is not there.
 std::optional<Target> ResolveStep(const Installation& inst, int k, int n) {
-    const auto& lim = tables::Limits(inst);
     switch (k) {
         case 1: case 2: case 3: case 8: case 9: case 14: case 15: case 24: case 25: case 26:
         case 36: case 37: case 38: case 39: case 40: case 41: case 42: case 53: case 54:
             return Target{k, n};
         case 23: return Target{26, n};
         case 34: return Target{36, n};
-        case 4:
-            if (n < tables::Clamp(lim.MaxIfThenElses, static_cast<int>(inst.IfThenElses.size())))
-                return Target{inst.IfThenElses[n].ThenKind, inst.IfThenElses[n].ThenNumber};
-            return std::nullopt;
-        case 5: case 12:
-            if (n < tables::Clamp(lim.MaxTimedFunctions, static_cast<int>(inst.TimedFunctions.size())))
-                return Target{inst.TimedFunctions[n].TargetKind, inst.TimedFunctions[n].TargetNumber};
-            return std::nullopt;
-        case 6: case 55:
-            if (n < tables::Clamp(lim.MaxMotors, static_cast<int>(inst.Motors.size()))) {
-                const auto& m = inst.Motors[n];
-                if (m.DirectionRelay == 255) {
-                    if (m.PowerOutput == 0) return std::nullopt;
-                    return Target{k, m.PowerOutput - 1};
-                }
-                return Target{1, k == 6 ? m.DirectionRelay : m.PowerOutput};
-            }
-            return std::nullopt;
+        case 4: case 5: case 6: case 12: case 55:
+            return tables::FollowFunction(inst, k, n);
         default: return std::nullopt;  // fans, general moods, transparents, sensors and the rest
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "centraltables/TableModel.h"
 #include "model/Prompter.h"
 
 namespace zeb::tables {
@@ -10,6 +11,32 @@ namespace zeb::tables {
 namespace {
 // The two overflow boxes carry the configuration program's own title.
 constexpr const char* ProgramTitle = "BRINDEL";
+}
+
+std::optional<Target> FollowFunction(const Installation& inst, int kind, int n) {
+    const auto& lim = Limits(inst);
+    switch (kind) {
+        case 4:
+            if (n < Clamp(lim.MaxIfThenElses, static_cast<int>(inst.IfThenElses.size())))
+                return Target{inst.IfThenElses[n].ThenKind, inst.IfThenElses[n].ThenNumber};
+            return std::nullopt;
+        case 5: case 12:
+            if (n < Clamp(lim.MaxTimedFunctions, static_cast<int>(inst.TimedFunctions.size())))
+                return Target{inst.TimedFunctions[n].TargetKind, inst.TimedFunctions[n].TargetNumber};
+            return std::nullopt;
+        case 6: case 55:
+            if (n < Clamp(lim.MaxMotors, static_cast<int>(inst.Motors.size()))) {
+                const auto& m = inst.Motors[n];
+                if (m.DirectionRelay == 255) {
+                    if (m.PowerOutput == 0) return std::nullopt;
+                    return Target{kind, m.PowerOutput - 1};
+                }
+                return Target{1, kind == 6 ? m.DirectionRelay : m.PowerOutput};
+            }
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
 }
 
 ReverseIndex::ReverseIndex(int firstNode, int lastNode, std::vector<int> sectionSizes, std::string overflowText)

@@ -13,12 +13,32 @@
 // (local moods on the smallest model) never reaches outside it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "centraltables/BlockIo.h"
+#include "model/Installation.h"
 
 namespace zeb::tables {
+
+// An element a key or mood step acts on, as (kind, number).
+struct Target {
+    int kind;
+    int number;
+};
+
+// Where a target is listed: the head kind and the element's index in that section.
+struct HeadEntry {
+    int head;
+    int index;
+};
+
+// Follows a function one step to the element it drives: the THEN part of an If-Then-Else (4), the target of
+// a timed function or motion detector (5, 12), the relay of a motor (6 direction, 55 power; a motor on a
+// motor-interface output is listed under that output). None for another kind, a number outside the model's
+// part of its array, or a motor on output 0.
+std::optional<Target> FollowFunction(const Installation& inst, int kind, int number);
 
 class ReverseIndex {
 public:

@@ -35,15 +35,8 @@ enum SwitchHead : int {
     SwitchHeadCount = 23,
 };
 
-struct Target {
-    int kind;
-    int number;
-};
-
-struct HeadEntry {
-    int head;
-    int index;
-};
+using tables::HeadEntry;
+using tables::Target;
 
 std::vector<int> SectionSizes(const ModelLimitsRec& lim) {
     std::vector<int> sizes(SwitchHeadCount, 0);
@@ -108,7 +101,6 @@ std::optional<Target> SensorTarget(const Installation& inst, int s, int which) {
 // The element that key `key` of interface `interfaceIndex` drives with its short press, its function
 // followed one step; none when it drives nothing the table can list or names a record that is not there.
 std::optional<Target> ResolveSwitchKey(const Installation& inst, int interfaceIndex, int key) {
-    const auto& lim = tables::Limits(inst);
     if (interfaceIndex < 0 || interfaceIndex >= static_cast<int>(inst.Interfaces.size()) || key < 0 || key > 7)
         return std::nullopt;
     const auto& iface = inst.Interfaces[static_cast<size_t>(interfaceIndex)];
@@ -126,23 +118,8 @@ std::optional<Target> ResolveSwitchKey(const Installation& inst, int interfaceIn
             if (s != 0) t = Target{button.ShortKind, s};
             break;
         }
-        case 4:
-            if (n < tables::Clamp(lim.MaxIfThenElses, static_cast<int>(inst.IfThenElses.size())))
-                t = Target{inst.IfThenElses[n].ThenKind, inst.IfThenElses[n].ThenNumber};
-            break;
-        case 5: case 12:
-            if (n < tables::Clamp(lim.MaxTimedFunctions, static_cast<int>(inst.TimedFunctions.size())))
-                t = Target{inst.TimedFunctions[n].TargetKind, inst.TimedFunctions[n].TargetNumber};
-            break;
-        case 6: case 55:
-            if (n < tables::Clamp(lim.MaxMotors, static_cast<int>(inst.Motors.size()))) {
-                const auto& m = inst.Motors[n];
-                if (m.DirectionRelay == 255) {
-                    if (m.PowerOutput != 0) t = Target{f, m.PowerOutput - 1};
-                } else {
-                    t = Target{1, f == 6 ? m.DirectionRelay : m.PowerOutput};
-                }
-            }
+        case 4: case 5: case 6: case 12: case 55:
+            t = tables::FollowFunction(inst, f, n);
             break;
         case 7:
             if (n < static_cast<int>(inst.Fans.size())) t = Target{inst.Fans[n].LightKind, inst.Fans[n].LightNumber};
