@@ -53,6 +53,7 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
     ResetInstallation(data.Inst, data.App);
     auto main = std::make_unique<FrmBrindel>(data);
     RegisterShellEditors(main->ShellContext());
+    if (Hooks().RegisterEditors) Hooks().RegisterEditors(main->ShellContext());
     main->setCursor(Qt::WaitCursor);
     QApplication::restoreOverrideCursor();
     splash.reset();

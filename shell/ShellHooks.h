@@ -10,6 +10,8 @@ class QWidget;
 
 namespace zeb {
 
+struct ShellDialogContext;
+
 // What the transfer dialog did, for the main window to follow up.
 struct TransferOutcome {
     bool Received = false;  // an installation was received and replaced the open one
@@ -30,6 +32,9 @@ struct ShellHooks {
     std::function<void()> EndComm;
     // One step of the live-state poll.
     std::function<void()> PollLiveStates;
+    // Registers the element editors of the other folders with the editor dispatch, once the main
+    // window's dialog context exists (called by Main right after the name and room dialogs).
+    std::function<void(const ShellDialogContext& ctx)> RegisterEditors;
 };
 
 ShellHooks& Hooks();

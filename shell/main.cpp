@@ -7,6 +7,8 @@
 #include "shell/BrindelMain.h"
 #include "shell/FrmBrindel.h"
 #include "shell/ProgramData.h"
+#include "shell/ShellDialogs.h"
+#include "shell/ShellHooks.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,6 +19,10 @@ int main(int argc, char** argv) {
     zeb::MessageBoxPrompter prompter;
     zeb::SetPrompter(&prompter);
     zeb::RegisterProgramWindows();
+    // The windows of the editor and printing folders, one line each.
+    zeb::Hooks().RegisterEditors = [](const zeb::ShellDialogContext& ctx) {
+        (void)ctx;
+    };
 
     auto window = zeb::Main(zeb::Program(), QApplication::arguments());
     window->SetEndProgramOnUnload(true);
