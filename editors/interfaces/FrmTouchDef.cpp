@@ -539,9 +539,11 @@ bool FrmTouchDef::eventFilter(QObject* watched, QEvent* event) {
     if (!widget || (widget != this && !isAncestorOf(widget)) || !isVisible()) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (widget == txtTelto_ && event->type() == QEvent::KeyPress) {
-        // The ID code takes only the digits 1 to 9 (and editing keys); other characters beep.
+        // The ID code takes only the digits 1 to 9 (and editing and control keys); other characters beep.
+        // Pasted text goes through the box's validator.
         const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (!text.isEmpty() && text[0].unicode() > 20 && !IsIdCodeChar(text[0].toLatin1())) {
+        const char16_t c = text.isEmpty() ? 0 : text[0].unicode();
+        if (c >= 32 && c != 127 && !IsIdCodeChar(static_cast<char>(c < 128 ? c : 0))) {
             CurrentPrompter().Beep();
             return true;
         }

@@ -472,6 +472,16 @@ private slots:
         }
         QCOMPARE(IdCodeText(s.Inst().SystemSettings), "1245");
         {
+            // Opened again, the box shows the stored code; Backspace edits it.
+            auto dlg = Open(s, 10);
+            QCOMPARE(dlg->TxtTelto()->text(), QString("1245"));
+            dlg->TxtTelto()->setFocus();
+            dlg->TxtTelto()->end(false);
+            QTest::keyClick(dlg->TxtTelto(), Qt::Key_Backspace);
+            QCOMPARE(dlg->TxtTelto()->text(), QString("124"));
+            dlg->reject();
+        }
+        {
             // A code put into the box some other way is checked again at OK.
             auto dlg = Open(s, 10);
             SetEditAccepted(false);
