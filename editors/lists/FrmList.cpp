@@ -60,7 +60,6 @@ QString FormDescription(const std::string& form) {
 FrmList::FrmList(ListWindowServices services, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
     setObjectName(QStringLiteral("FrmList"));
     setModal(true);
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     FraListAction = new QGroupBox(this);
     FraListAction->setObjectName(QStringLiteral("FraListAction"));
@@ -151,6 +150,8 @@ FrmList::FrmList(ListWindowServices services, QWidget* parent) : QDialog(parent)
     connect(cboGroup, &QComboBox::currentIndexChanged, this, [this] { cboGroup_Click(); });
     connect(lstListSelect->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { OnGridSelection(); });
     connect(lstListSelect->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { OnGridSelection(); });
+    // A click on the row already selected shows its state afresh.
+    connect(lstListSelect, &QTableWidget::cellClicked, this, [this] { lstListSelect_Click(); });
     connect(lstListSelect, &QTableWidget::cellDoubleClicked, this, [this] { cmdListEdit_Click(); });
     connect(cmdListNew, &QPushButton::clicked, this, [this] { cmdListNew_Click(); });
     connect(cmdListEdit, &QPushButton::clicked, this, [this] { cmdListEdit_Click(); });
