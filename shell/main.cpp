@@ -3,7 +3,9 @@
 #include <QApplication>
 
 #include "editors/interfaces/FrmTouchDef.h"
+#include "editors/lists/FrmList.h"
 #include "model/ui/MessageBoxPrompter.h"
+#include "model/ui/QtTranslations.h"
 #include "resources/pictures/Pictures.h"
 #include "shell/BrindelMain.h"
 #include "shell/FrmBrindel.h"
@@ -19,9 +21,11 @@ int main(int argc, char** argv) {
 
     zeb::MessageBoxPrompter prompter;
     zeb::SetPrompter(&prompter);
+    zeb::FollowLanguageWithQtTranslations();
     zeb::RegisterProgramWindows();
     // The windows of the editor and printing folders, one line each.
     zeb::Hooks().RegisterEditors = [](const zeb::ShellDialogContext& ctx) {
+        zeb::RegisterListWindows(ctx);
         zeb::RegisterInterfaceEditor(ctx);
     };
 
