@@ -24,10 +24,13 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QStackedWidget;
 class QTabBar;
 
 namespace zeb {
+
+class FunctionNameBox;
 
 // A key button of the panel: a flat button drawn with its background colour, the key-face picture on
 // physical keys and its caption (underlined for a second function, struck through for an inverted input).
@@ -126,6 +129,19 @@ protected:
     // Mutable working copy for the key panels.
     InterfaceRec& Work() { return work_; }
 
+    // ---- key-function panels (FrmTouchDefKeyTabs.cpp) ----
+    void TabStrip_Click();
+    void CboFunc_Click(int index);
+    void CboFuncName_Change(int index);
+    void CmdNewFunction_Click(int index);
+    void CmdEditFunction_Click(int index);
+    void CmdCopyFunction_Click(int index);
+    void ChkFuncBut_Click();
+    void ChkFuncRC_Click();
+    void ChkInvert_Click();
+    void TxtFuncEngr_Change(bool top);
+    void TxtFuncComment_Change();
+
     // ---- ElementEditor ----
     void FormLoad() override;
     bool WriteBack() override;
@@ -175,6 +191,35 @@ private:
     QLabel* picTouchP_ = nullptr;
     std::array<PanelKeyButton*, panels::KeyCount> toets_{};
     std::array<KeyFocusOutline*, 3> focus_{};
+
+    // Key-function panels.
+    void BuildFunctionPanel(int index, QWidget* frame);
+    void BuildOptionPanel(QWidget* frame);
+    void BuildPreviewPanel(QWidget* frame);
+    bool HasTab(const char* key) const;
+    void RemoveTab(const char* key);
+    void SelectTab(const char* key);
+    void SelectFunctionKind(int index, int kind);
+    void ShowFunctionSummary(int index, int kind);
+    void RemoveTransparentKinds();
+    void AppendTransparentKinds();
+    void SetKeyUnderline(bool on);
+    std::array<QComboBox*, 2> cboFunc_{};
+    std::array<FunctionNameBox*, 2> cboFuncName_{};
+    std::array<QLabel*, 2> lblFuncName_{};
+    std::array<QPushButton*, 2> cmdNew_{}, cmdEdit_{}, cmdCopy_{};
+    std::array<QPlainTextEdit*, 2> txtPreview_{};
+    std::array<QLabel*, 2> lblOptionsType_{};
+    QLabel* fraToetsFunctie_ = nullptr;
+    QLabel* lblButton_ = nullptr;
+    QCheckBox* chkFuncBut_ = nullptr;
+    QCheckBox* chkFuncRC_ = nullptr;
+    QCheckBox* chkInvert_ = nullptr;
+    QLabel* lblEngraving_ = nullptr;
+    QLineEdit* txtEngrTop_ = nullptr;
+    QLineEdit* txtEngrDown_ = nullptr;
+    QLabel* lblFncComment_ = nullptr;
+    QPlainTextEdit* txtFuncComment_ = nullptr;
 
     QTabBar* tabStrip_ = nullptr;
     QStackedWidget* fraTabStack_ = nullptr;
