@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "editors/functions/FunctionEditors.h"
 #include "editors/lists/FrmList.h"
 #include "model/ui/MessageBoxPrompter.h"
 #include "model/ui/QtTranslations.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     zeb::RegisterProgramWindows();
     // The windows of the editor and printing folders, one line each.
     zeb::Hooks().RegisterEditors = [](const zeb::ShellDialogContext& ctx) {
+        zeb::RegisterFunctionEditors(ctx);
         zeb::RegisterListWindows(ctx);
     };
 

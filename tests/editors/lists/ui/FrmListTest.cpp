@@ -532,6 +532,22 @@ void FrmListTest::testFrameAndSwitching() {
     w->CmdOff_Click();
     QCOMPARE(rig.calls, (std::vector<std::string>{"relay 2 0", "relay 3 0"}));
     QVERIFY(prompter.Boxes.empty());
+    // An installation received in the transfer dialog replaces the rows: nothing is switched.
+    auto received = rig.Services();
+    received.ShowTestTransferDialog = [&rig](QWidget*) {
+        rig.Note("transfer dialog");
+        return TransferOutcome{true};
+    };
+    FrmList r(received);
+    r.SetMode(1);
+    r.FillList(1);
+    r.SelectRows(1, 2);
+    rig.calls.clear();
+    const int modified = rig.h.Modified;
+    r.CmdOn_Click();
+    QCOMPARE(rig.calls, (std::vector<std::string>{"end", "stop poll", "transfer dialog", "start poll", "reconnect"}));
+    QCOMPARE(rig.h.Modified, modified + 1);
+    QCOMPARE(r.Row(), 0);
 
     // Functions.
     rig.h.CentralUpToDate = true;
