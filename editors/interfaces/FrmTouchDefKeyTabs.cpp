@@ -23,6 +23,7 @@
 #include "editors/interfaces/FunctionNameBox.h"
 #include "editors/interfaces/KeyFunctionRules.h"
 #include "model/CodePage.h"
+#include "model/Kinds.h"
 #include "model/NameTables.h"
 #include "model/Strings.h"
 #include "model/ui/EditorDispatch.h"

@@ -9,14 +9,14 @@ namespace zeb {
 
 namespace {
 
-const KeyTab Short{"9a", 922};
-const KeyTab Long{"2a", 923};
-const KeyTab Preview{"8a", 15};
-const KeyTab Options{"7a", 14};
-const KeyTab Name{"3a", 16};
-const KeyTab AlarmName{"10a", 16};
-const KeyTab Function{"9a", 205};
-const KeyTab SecondFunction{"2a", 205};
+const KeyTab TabShort{"9a", 922};
+const KeyTab TabLong{"2a", 923};
+const KeyTab TabPreview{"8a", 15};
+const KeyTab TabOptions{"7a", 14};
+const KeyTab TabName{"3a", 16};
+const KeyTab TabAlarmName{"10a", 16};
+const KeyTab TabFunction{"9a", 205};
+const KeyTab TabSecondFunction{"2a", 205};
 
 bool IsOneOf(int type, std::initializer_list<int> types) {
     for (int t : types)
@@ -35,16 +35,16 @@ constexpr std::array<std::pair<int, int>, 14> Companions{{
 std::optional<std::vector<KeyTab>> KeyTabSet(int type, int currentKey) {
     if (IsOneOf(type, {11, 12, 21})) return std::nullopt;
     if (IsOneOf(type, {2, 4, 5, 6, 8, 9, 10, 16, 23, 26, 28, 1, 17, 18, 19, 20}))
-        return std::vector<KeyTab>{Short, Long, Preview, Options};
-    if (type == 13) return std::vector<KeyTab>{Short, Preview, Options};
-    if (type == 14 || type == 15) return std::vector<KeyTab>{Name, Options};
+        return std::vector<KeyTab>{TabShort, TabLong, TabPreview, TabOptions};
+    if (type == 13) return std::vector<KeyTab>{TabShort, TabPreview, TabOptions};
+    if (type == 14 || type == 15) return std::vector<KeyTab>{TabName, TabOptions};
     if (type == 22 || type == 27)
-        return currentKey > 7 ? std::vector<KeyTab>{SecondFunction, Options} : std::vector<KeyTab>{Name, Options};
-    if (type == 24) return std::vector<KeyTab>{AlarmName, Options, Function};
-    if (type == 25) return std::vector<KeyTab>{SecondFunction, Options};
-    if (type == 29) return std::vector<KeyTab>{Options};
+        return currentKey > 7 ? std::vector<KeyTab>{TabSecondFunction, TabOptions} : std::vector<KeyTab>{TabName, TabOptions};
+    if (type == 24) return std::vector<KeyTab>{TabAlarmName, TabOptions, TabFunction};
+    if (type == 25) return std::vector<KeyTab>{TabSecondFunction, TabOptions};
+    if (type == 29) return std::vector<KeyTab>{TabOptions};
     // A stored type that no list offers: the tabs of a touch panel, so every key can be edited.
-    return std::vector<KeyTab>{Short, Long, Preview, Options};
+    return std::vector<KeyTab>{TabShort, TabLong, TabPreview, TabOptions};
 }
 
 int TabFrameNumber(const std::string& tabKey) {

@@ -18,6 +18,7 @@
 #include "model/CodePage.h"
 #include "model/Creation.h"
 #include "model/Kinds.h"
+#include "model/NameTables.h"
 #include "model/Prompter.h"
 #include "model/Reset.h"
 #include "model/ui/EditorDispatch.h"
@@ -318,7 +319,7 @@ private slots:
 
         // Relays offer neither New nor Edit nor Copy; a flag only Edit.
         dlg->toets_Click(0);
-        QVERIFY(!Child<QPushButton>(*dlg, "CmdNewFunction_0")->isVisibleTo(dlg.get()));
+        QVERIFY(Child<QPushButton>(*dlg, "CmdNewFunction_0")->isHidden());
         dlg->toets_Click(3);
         QVERIFY(Child<QPushButton>(*dlg, "CmdEditFunction_0")->isEnabled());
         QVERIFY(!Child<QPushButton>(*dlg, "CmdCopyFunction_0")->isEnabled());
@@ -338,7 +339,8 @@ private slots:
         QCOMPARE(Kinds(*dlg, 1)->currentData().toInt(), 8);
         QCOMPARE(Names(*dlg, 1)->SelectedData(), ElementKey(8, 0));
         QCOMPARE(Child<QLineEdit>(*dlg, "TxtFuncEngrTOP")->text(), QString("TV"));
-        QVERIFY(!Child<QPlainTextEdit>(*dlg, "TxtFuncComment")->isVisibleTo(dlg.get()));
+        QVERIFY(Child<QPlainTextEdit>(*dlg, "TxtFuncComment")->isHidden());
+        QVERIFY(!Child<QLineEdit>(*dlg, "TxtFuncEngrTOP")->isHidden());
         QVERIFY(Child<QLabel>(*dlg, "fraToetsFunctie")->text().startsWith("TV"));
         QVERIFY(Child<QLabel>(*dlg, "LblOptionsType_0")->text().startsWith("Function: "));
 
@@ -354,6 +356,8 @@ private slots:
 
     void flagsEngravingAndRemarks() {
         Sample s;
+        s.Inst().Interfaces[6].Buttons[2].ShortKind |= ButtonControlBit | RemoteControlBit;
+        s.Inst().Interfaces[6].AudioZoneIr |= InfraredBit;
         auto dlg = Open(s, 6);
         dlg->toets_Click(2);
         Tabs(*dlg)->setCurrentIndex(TabKeys(*dlg).indexOf("7a"));
@@ -397,7 +401,7 @@ private slots:
         auto inputs = Open(s, 30);
         inputs->toets_Click(4);
         auto* invert = Child<QCheckBox>(*inputs, "ChkInvert");
-        QVERIFY(invert->isVisibleTo(inputs.get()));
+        QVERIFY(!invert->isHidden());
         invert->click();
         QCOMPARE(KeyOf(*inputs, 4).LongKind & InputInvertedBit, InputInvertedBit);
         QVERIFY(inputs->Toets(4)->font().strikeOut());
