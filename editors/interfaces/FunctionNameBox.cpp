@@ -19,11 +19,13 @@ FunctionNameBox::FunctionNameBox(const QString& objectName, QLineEdit* edit, QWi
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     box->addWidget(edit_);
     box->addWidget(list_, 1);
+    setMinimumWidth(260);
 
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
             const QSignalBlocker block(edit_);
             edit_->setText(list_->item(row)->text());
+            edit_->setCursorPosition(0);
         }
         emit Changed();
     });
@@ -70,6 +72,7 @@ bool FunctionNameBox::SelectData(std::int32_t value) {
     const QSignalBlocker blockEdit(edit_);
     list_->setCurrentRow(found);
     edit_->setText(list_->item(found)->text());
+    edit_->setCursorPosition(0);
     return true;
 }
 

@@ -213,6 +213,16 @@ private slots:
         QCOMPARE(TabKeys(*dlg), (QStringList{"9a", "8a", "7a"}));
         QCOMPARE(Tabs(*dlg)->currentIndex(), 0);
 
+        // Letters typed into a kind list change nothing; the arrow keys move its selection.
+        QComboBox* kinds = Kinds(*dlg, 0);
+        kinds->setFocus();
+        const int before = kinds->currentIndex();
+        QTest::keyClicks(kinds, "mt");
+        QCOMPARE(kinds->currentIndex(), before);
+        QTest::keyClick(kinds, Qt::Key_Down);
+        QCOMPARE(kinds->currentIndex(), before + 1);
+        QCOMPARE(dlg->CurrentKey(), 7);
+
         // The telephone interface never gets the "Long" tab.
         s.Put(20, InterfaceType::Telephone, "Phone");
         auto phone = Open(s, 20);
