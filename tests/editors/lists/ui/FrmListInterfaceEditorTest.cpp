@@ -51,9 +51,11 @@ private slots:
             auto* editor = qobject_cast<FrmTouchDef*>(&d);
             QVERIFY(editor);
             opened = editor->WorkAddress();
+            editor->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+            editor->TxtTouchDefName()->setFocus();
             editor->TxtTouchDefName()->setText("Hall panel left");
-            editor->TxtTouchDefAddr()->setFocus();
-            editor->OkButton()->click();
+            QTest::keyClick(editor->TxtTouchDefName(), Qt::Key_Return);  // Enter: the name, then OK
         });
         list.cmdListEdit_Click();
         QCOMPARE(opened, 6);
