@@ -1,7 +1,8 @@
 #pragma once
 // A small sample installation of a house (MAGNORA): lights, dimmers, blinds, a temperature sensor, a touch
-// panel, moods, flags and functions that refer to one another. Used by voztool's sample command (the
-// README's picture of the main window, trying the program by hand) and by the window tests' renderings.
+// panel, an analog input, moods, flags, a condition, a message and functions of every kind that refer to
+// one another. Used by voztool's sample command (the README's picture of the main window, the printed
+// report, trying the program by hand) and by the window tests' renderings.
 
 #include "model/Installation.h"
 

@@ -37,7 +37,7 @@ using namespace zeb::test;
 namespace {
 
 // The sample house (relays 1-6, dimmers 1-2, local moods 0-1, flags 0-1, timed function 0 "Garden timer"
-// on relay 5) with rooms and icons on two outputs.
+// on relay 5, transparent function 0) with a room on relay 1.
 void UseSample(Harness& h) {
     zeb::testing::MakeSampleInstallation(*h.Inst, h.App);
     h.Inst->Rooms[1].Name = "Hall";
@@ -300,10 +300,10 @@ private slots:
             e.OkButton()->click();
         });
         std::string name;
-        QCOMPARE(NewElement(*h.Inst, ElementKind::Transparent, name), 0);
-        QCOMPARE(h.Inst->Transparents[0].Name.TrimmedString(), KindAbbrev[11] + " 0");
-        QCOMPARE(int(h.Inst->Transparents[0].TargetKind), 15);
-        QCOMPARE(int(h.Inst->Transparents[0].TargetNumber), 1);
+        QCOMPARE(NewElement(*h.Inst, ElementKind::Transparent, name), 1);
+        QCOMPARE(h.Inst->Transparents[1].Name.TrimmedString(), KindAbbrev[11] + " 1");
+        QCOMPARE(int(h.Inst->Transparents[1].TargetKind), 15);
+        QCOMPARE(int(h.Inst->Transparents[1].TargetNumber), 1);
     }
 
     // A nested New of a local mood from the target list creates it and chooses it; a target whose kind
