@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "configfile/ConfigFile.h"
-#include "tests/support/SampleHouse.h"
+#include "model/NameTables.h"
+#include "tests/support/SampleInstallation.h"
 #include "tests/tools/voztool/Voztool.h"
 
 namespace voztool {
@@ -17,9 +18,12 @@ int RunSample(const Args& args) {
         return 2;
     }
     using namespace zeb;
+    ApplyLanguage(TableMode{});
     Installation inst;
     AppStateRec app;
-    zeb::testing::MakeSampleHouse(inst, app);
+    app.ProgramName = "BRINDEL";
+    app.IniBaudRate = 19200;
+    zeb::testing::MakeSampleInstallation(inst, app);
 
     app.ConfigFileName = args[0];
     const SaveResult r = SaveInstallationFile(inst, app);

@@ -10,7 +10,7 @@
 #include "model/NameTables.h"
 #include "model/ui/EditorDispatch.h"
 #include "tests/shell/DialogTestSupport.h"
-#include "tests/support/SampleHouse.h"
+#include "tests/support/SampleInstallation.h"
 
 using namespace zeb;
 
@@ -29,7 +29,8 @@ class FrmListInterfaceEditorTest : public QObject {
 private slots:
     void newAndEditOpenTheInterfaceEditor() {
         test::Harness h(ModelIndex::Magnora);
-        zeb::testing::MakeSampleHouse(*h.Inst, h.App);
+        ApplyLanguage(TableMode{});
+        zeb::testing::MakeSampleInstallation(*h.Inst, h.App);
         ClearElementEditors();
         RegisterShellEditors(h.Ctx);
         RegisterInterfaceEditor(h.Ctx);

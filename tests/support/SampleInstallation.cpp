@@ -1,18 +1,15 @@
-#include "tests/support/SampleHouse.h"
+#include "tests/support/SampleInstallation.h"
 
+#include <utility>
 #include <vector>
 
 #include "model/Kinds.h"
 #include "model/ModelSetup.h"
-#include "model/NameTables.h"
 #include "model/Reset.h"
 
 namespace zeb::testing {
 
-void MakeSampleHouse(Installation& inst, AppStateRec& app) {
-    ApplyLanguage(TableMode{});
-    app.ProgramName = "BRINDEL";
-    app.IniBaudRate = 19200;
+void MakeSampleInstallation(Installation& inst, AppStateRec& app) {
     ResetInstallation(inst, app);
     SetModel(inst, ModelIndex::Magnora);
 
@@ -72,6 +69,7 @@ void MakeSampleHouse(Installation& inst, AppStateRec& app) {
         panel.Buttons[k].ShortNumber = static_cast<Byte>(keys[k].number);
         panel.Buttons[k].Comment = keys[k].comment;
     }
+
 
     // What the printed report shows besides: output data, engravings, one element of every printed kind
     // and an analog input interface.
