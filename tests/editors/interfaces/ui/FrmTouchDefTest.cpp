@@ -13,7 +13,7 @@
 #include "model/Prompter.h"
 #include "model/ui/EditorDispatch.h"
 #include "tests/shell/DialogTestSupport.h"
-#include "tests/support/SampleHouse.h"
+#include "tests/support/SampleInstallation.h"
 #include "tests/support/ui/ScreenShot.h"
 
 using namespace zeb;
@@ -144,7 +144,10 @@ const std::vector<int> AllTypes = {1, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 
 // The sample house with the program's context around it.
 struct Sample {
     test::Harness H;
-    Sample() : H(ModelIndex::Magnora) { zeb::testing::MakeSampleHouse(*H.Inst, H.App); }
+    Sample() : H(ModelIndex::Magnora) {
+        ApplyLanguage(TableMode{});
+        zeb::testing::MakeSampleInstallation(*H.Inst, H.App);
+    }
     Installation& Inst() { return *H.Inst; }
 
     // An interface of type t at the address, made as the list window makes a new one.

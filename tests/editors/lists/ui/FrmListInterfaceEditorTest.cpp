@@ -10,7 +10,7 @@
 #include "model/NameTables.h"
 #include "model/ui/EditorDispatch.h"
 #include "tests/shell/DialogTestSupport.h"
-#include "tests/support/SampleHouse.h"
+#include "tests/support/SampleInstallation.h"
 
 using namespace zeb;
 
@@ -29,7 +29,8 @@ class FrmListInterfaceEditorTest : public QObject {
 private slots:
     void newAndEditOpenTheInterfaceEditor() {
         test::Harness h(ModelIndex::Magnora);
-        zeb::testing::MakeSampleHouse(*h.Inst, h.App);
+        ApplyLanguage(TableMode{});
+        zeb::testing::MakeSampleInstallation(*h.Inst, h.App);
         ClearElementEditors();
         RegisterShellEditors(h.Ctx);
         RegisterInterfaceEditor(h.Ctx);
@@ -51,9 +52,11 @@ private slots:
             auto* editor = qobject_cast<FrmTouchDef*>(&d);
             QVERIFY(editor);
             opened = editor->WorkAddress();
+            editor->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+            editor->TxtTouchDefName()->setFocus();
             editor->TxtTouchDefName()->setText("Hall panel left");
-            editor->TxtTouchDefAddr()->setFocus();
-            editor->OkButton()->click();
+            QTest::keyClick(editor->TxtTouchDefName(), Qt::Key_Return);  // Enter: the name, then OK
         });
         list.cmdListEdit_Click();
         QCOMPARE(opened, 6);
