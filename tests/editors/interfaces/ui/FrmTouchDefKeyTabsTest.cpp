@@ -24,7 +24,7 @@
 #include "model/ui/EditorDispatch.h"
 #include "tests/editors/functions/ui/EditorTestSupport.h"
 #include "tests/shell/DialogTestSupport.h"
-#include "tests/support/SampleHouse.h"
+#include "tests/support/SampleInstallation.h"
 #include "tests/support/ui/ScreenShot.h"
 #include "texts/ElementCreation.h"
 
@@ -35,7 +35,8 @@ namespace {
 struct Sample {
     test::Harness H;
     Sample() : H(ModelIndex::Magnora) {
-        zeb::testing::MakeSampleHouse(*H.Inst, H.App);
+        ApplyLanguage(TableMode{});
+        zeb::testing::MakeSampleInstallation(*H.Inst, H.App);
         Installation& inst = *H.Inst;
         inst.Modules[2].Outputs[4].Name = "Stairs";    // dimmer 5
         inst.Modules[2].Outputs[6].Name = "Bedroom";   // dimmer 7
