@@ -215,13 +215,13 @@ private slots:
         QCOMPARE(Tabs(*dlg)->currentIndex(), 0);
 
         // Letters typed into a kind list change nothing; the arrow keys move its selection.
-        QComboBox* kinds = Kinds(*dlg, 0);
-        kinds->setFocus();
-        const int before = kinds->currentIndex();
-        QTest::keyClicks(kinds, "mt");
-        QCOMPARE(kinds->currentIndex(), before);
-        QTest::keyClick(kinds, Qt::Key_Down);
-        QCOMPARE(kinds->currentIndex(), before + 1);
+        QComboBox* kindBox = Kinds(*dlg, 0);
+        kindBox->setFocus();
+        const int before = kindBox->currentIndex();
+        QTest::keyClicks(kindBox, "mt");
+        QCOMPARE(kindBox->currentIndex(), before);
+        QTest::keyClick(kindBox, Qt::Key_Down);
+        QCOMPARE(kindBox->currentIndex(), before + 1);
         QCOMPARE(dlg->CurrentKey(), 7);
 
         // The telephone interface never gets the "Long" tab.
