@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "clocktool/ClockDates.h"
+#include "clocktool/WeekRules.h"
 #include "model/Installation.h"
 #include "model/NameTables.h"
 #include "texts/ElementTexts.h"
@@ -273,6 +273,7 @@ int ClockWeek::CheckCoord(double x, double y) {
         }
         if (hit) hitLines_[static_cast<std::size_t>(count++)] = i + 1;
     }
+    hitCount_ = count;
     return count;
 }
 
@@ -321,8 +322,7 @@ void ClockWeek::TabClk_Click(int n) {
 
 ClockWeek::PressAction ClockWeek::MouseDown(int button, double x, double y, ClockDateTime now) {
     now_ = now;
-    hitCount_ = CheckCoord(x, y);
-    if (hitCount_ == 0) return PressAction::None;
+    if (CheckCoord(x, y) == 0) return PressAction::None;
     SetSelected(hitCount_, 1);
     if (button == 1) {
         data_.DragLine = hitLines_[0];
@@ -346,8 +346,7 @@ void ClockWeek::MouseUp(double x, double y, ClockDateTime now) {
     now_ = now;
     if (data_.DragLine > 0) {
         PaintAClock(data_.DragLine - 1);
-        hitCount_ = CheckCoord(x, y);
-        if (hitCount_ > 0) SetSelected(hitCount_, 1);
+        if (CheckCoord(x, y) > 0) SetSelected(hitCount_, 1);
     }
     data_.DragLine = 0;
 }

@@ -111,7 +111,7 @@ public:
     int RepeatMarkersUsed() const { return repeatMarkersUsed_; }
 
     // Hit test: the lines (1-based, lowest first, each once, at most 10) that have a shown marker whose
-    // tip lies within 5 across and 25 up or down of (x, y). Fills HitLines and returns their count.
+    // tip lies within 5 across and 25 up or down of (x, y). Fills HitLines and HitCount, returns the count.
     int CheckCoord(double x, double y);
     const std::array<int, MaxHits>& HitLines() const { return hitLines_; }
     int HitCount() const { return hitCount_; }

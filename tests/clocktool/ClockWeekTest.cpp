@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "clocktool/ClockDates.h"
+#include "clocktool/WeekRules.h"
 #include "clocktool/ClockWeek.h"
 #include "model/Installation.h"
 #include "model/NameTables.h"

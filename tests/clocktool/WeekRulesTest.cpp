@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "clocktool/ClockDates.h"
+#include "clocktool/WeekRules.h"
 #include "tests/support/ClockLines.h"
 
 using namespace zeb;
@@ -29,7 +29,7 @@ std::string Stored(const ClockLine& l) {
 
 }  // namespace
 
-TEST(ClockDatesTest, MondayAndRowOfADate) {
+TEST(WeekRulesTest, MondayAndRowOfADate) {
     EXPECT_EQ(MondayOf(local_days{2026y / 12 / 17}), local_days{2026y / 12 / 14});
     EXPECT_EQ(MondayOf(local_days{2026y / 12 / 14}), local_days{2026y / 12 / 14});
     EXPECT_EQ(MondayOf(local_days{2026y / 12 / 20}), local_days{2026y / 12 / 14});  // a Sunday
@@ -39,7 +39,7 @@ TEST(ClockDatesTest, MondayAndRowOfADate) {
     EXPECT_EQ(WeekRow(local_days{2026y / 12 / 20}), 6);
 }
 
-TEST(ClockDatesTest, MonthsKeepTheDayOrTakeTheLastOne) {
+TEST(WeekRulesTest, MonthsKeepTheDayOrTakeTheLastOne) {
     const auto at = [](year_month_day d) { return local_days{d} + hours{7}; };
     EXPECT_EQ(AddClockMonths(at(2026y / 1 / 31), 1), at(2026y / 2 / 28));
     EXPECT_EQ(AddClockMonths(at(2024y / 1 / 31), 1), at(2024y / 2 / 29));
@@ -50,7 +50,7 @@ TEST(ClockDatesTest, MonthsKeepTheDayOrTakeTheLastOne) {
     EXPECT_EQ(StepRepeat(at(2026y / 1 / 31), monthly, 2), at(2026y / 3 / 28));
 }
 
-TEST(ClockDatesTest, ReferenceDateRules) {
+TEST(WeekRulesTest, ReferenceDateRules) {
     struct Case {
         const char* what;
         ClockLine line;
@@ -110,7 +110,7 @@ TEST(ClockDatesTest, ReferenceDateRules) {
     EXPECT_EQ(Stored(data.ClockTable[60]), "16.12.26 10:00");
 }
 
-TEST(ClockDatesTest, DragGrid) {
+TEST(WeekRulesTest, DragGrid) {
     struct Case {
         double v;
         int want;
@@ -128,7 +128,7 @@ TEST(ClockDatesTest, DragGrid) {
     for (const Area& a : areas) EXPECT_EQ(InDragArea(a.x, a.y), a.in) << a.x << "," << a.y;
 }
 
-TEST(ClockDatesTest, MoveClockLine) {
+TEST(WeekRulesTest, MoveClockLine) {
     struct Case {
         const char* what;
         ClockLine line;
@@ -161,7 +161,7 @@ TEST(ClockDatesTest, MoveClockLine) {
     }
 }
 
-TEST(ClockDatesTest, WeeksToTheWeekOfALine) {
+TEST(WeekRulesTest, WeeksToTheWeekOfALine) {
     ClockData data;
     data.ClockTable[0] = Line(0, 0, 0, 2027y / 1 / 1, 7, 0);    // Friday of the week of 28 December
     data.ClockTable[1] = Line(0, 0, 0, 2026y / 12 / 20, 7, 0);  // Sunday of this week

@@ -1,4 +1,4 @@
-#include "clocktool/ClockDates.h"
+#include "clocktool/WeekRules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,10 +5,9 @@
 // (markers, hit test, dragging, the panel's rows) is ClockWeek; this widget paints it and forwards the
 // pointer to it.
 //
-// The widget's coordinates are those of the main window shifted up by WindowTop (the window's menu and
-// toolbar take that band): the week area lies at (80, 40 - WindowTop), the detail panel at x 620.
+// The widget's coordinates are those of the main window's client area below its toolbar: the week area
+// lies at (80, 40), the detail panel at x 620, the legend at y 545.
 
-#include <QAction>
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
@@ -33,16 +32,14 @@ void PaintClockMarker(QPainter& p, const QPixmap& icon, int colour, QColor& last
 
 class ClockWeekArea;
 
-class ClockWeekView : public QWidget {
+class ClockWeekWidget : public QWidget {
     Q_OBJECT
 public:
-    // Window y of the widget's top edge.
-    static constexpr int WindowTop = 30;
     static constexpr int Width = 840;
-    static constexpr int Height = 570 - WindowTop;
+    static constexpr int Height = 570;
 
-    ClockWeekView(ClockData& data, const Installation& inst, QWidget* parent = nullptr);
-    ~ClockWeekView() override;
+    ClockWeekWidget(ClockData& data, const Installation& inst, QWidget* parent = nullptr);
+    ~ClockWeekWidget() override;
 
     ClockWeek& Week() { return week_; }
     // The moment the date rules apply to (the PC's clock unless a test sets another).
@@ -52,6 +49,9 @@ public:
     // Full redraw of the shown week (the scroll bar's change event; the commands call it after changing
     // lines, the table or the filters).
     void ScrWeeks_Change();
+    void Redraw() { ScrWeeks_Change(); }
+    // The day bands follow the installation's Workdays (read at every paint).
+    void SetDayBands() { update(); }
     void CheckDates() { week_.CheckDates(Now()); }
     // Repaints the markers of line i in place (mouseSet 2, or 1 while dragging).
     void PaintAClock(int i, int mouseSet = 2);
@@ -65,16 +65,19 @@ public:
     QPointF MarkerTopLeft(int i) const;
     // Scrolls to the week of line i's reference date and redraws.
     void ScrollToLine(int i);
+    // Hit test at the top left of line i's own marker, then SetSelected(HitCount, 1) (the add command).
+    void SelectLineAtMarker(int i);
+    // SetSelected(HitCount, 1) with the hit list of the last hit test.
+    void ReselectHits() { SetSelected(HitCount(), 1); }
+    // SetSelected(0, 0).
+    void ClearSelection() { SetSelected(0, 0); }
     // After the editor that a double click opened closed (OK or Cancel): the week of the line, the panel
-    // refreshed from the last hit test, the table marked modified. Runs by itself when a receiver of
-    // EditRequested is connected.
+    // refreshed from the last hit test, the table marked modified (what the window's Edit command does).
     void AfterEdit();
 
-    // The five table filters (toolbar buttons 8 to 12, keys "LST_CONT", "LST_WORKD", "LST_WKEND",
-    // "LST_SIMU", "LST_SPEC"): checkable, all pressed at the start; choosing one redraws the week.
-    QAction* FilterAction(int table) const { return filters_.at(static_cast<std::size_t>(table)); }
-    // Presses or releases filter button t without a redraw (the clock line editor presses its table's).
-    void SetTableShown(int table, bool shown);
+    // Which tables are drawn (the pressed filter buttons of the window's toolbar); takes effect at the
+    // next redraw.
+    void SetTablesShown(const std::array<bool, ClockTableKindCount>& shown);
 
     QWidget* WeekArea() const;
     QScrollBar* ScrWeeks() const { return scrWeeks_; }
@@ -86,10 +89,12 @@ public:
 signals:
     // A right press hit a line: the Edit menu opens as a context menu at the pointer.
     void ContextMenuRequested(const QPoint& globalPos);
-    // A double click with a line selected: the clock line editor opens for it (Action 3).
+    // A double click with a line selected: the window edits it (its Edit command).
     void EditRequested();
     // A drag moved a line (ClockModified is set).
-    void TableModified();
+    void LineMoved();
+    // SelectedLine may have changed (a press, a release, a tab of the detail panel).
+    void SelectionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -113,7 +118,6 @@ private:
     std::array<QLabel*, MaxHits> lblA_{};
     std::array<QLabel*, MaxHits> lblB_{};
     std::array<QLabel*, MaxHits> imgFnc_{};
-    std::array<QAction*, ClockTableKindCount> filters_{};
 };
 
 }  // namespace zeb

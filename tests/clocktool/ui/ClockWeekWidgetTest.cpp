@@ -13,8 +13,8 @@
 #include <chrono>
 #include <memory>
 
-#include "clocktool/ClockDates.h"
-#include "clocktool/ui/ClockWeekView.h"
+#include "clocktool/WeekRules.h"
+#include "clocktool/ui/ClockWeekWidget.h"
 #include "model/Installation.h"
 #include "model/NameTables.h"
 #include "tests/support/ClockLines.h"
@@ -33,12 +33,12 @@ constexpr auto Line = zebtest::ClockLineAt;
 struct Harness {
     std::unique_ptr<Installation> inst = std::make_unique<Installation>(zebtest::FullInstallation(0));
     ClockData data;
-    std::unique_ptr<ClockWeekView> view;
+    std::unique_ptr<ClockWeekWidget> view;
 
     Harness() {
         ApplyLanguage(TableMode{});
         inst->SystemSettings.Workdays = {1, 1, 1, 1, 1, 0, 0};
-        view = std::make_unique<ClockWeekView>(data, *inst);
+        view = std::make_unique<ClockWeekWidget>(data, *inst);
         view->SetClock([] { return Now; });
     }
     QWidget* Area() const { return view->WeekArea(); }
@@ -83,7 +83,7 @@ void FillBusyTable(ClockData& data) {
 
 }  // namespace
 
-class ClockWeekViewTest : public QObject {
+class ClockWeekWidgetTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -91,7 +91,7 @@ private slots:
         Harness h;
         h.data.ClockTable[2] = Line(0, 0, 0, 2026y / 12 / 15, 10, 0, 1, 1, 255);  // Tuesday 10:00: tip (220, 110)
         h.view->ScrWeeks_Change();
-        QSignalSpy modified(h.view.get(), &ClockWeekView::TableModified);
+        QSignalSpy modified(h.view.get(), &ClockWeekWidget::LineMoved);
         h.Press(QPointF(221, 100));
         QCOMPARE(h.data.SelectedLine, 3);
         QCOMPARE(h.data.DragLine, 3);
@@ -175,7 +175,7 @@ private slots:
         h.data.ClockTable[0] = Line(0, 0, 0, 2026y / 12 / 15, 10, 0, 1, 1, 255);
         h.data.ClockTable[1] = Line(0, 0, 0, 2027y / 1 / 1, 10, 0, 1, 2, 255);
         h.view->ScrWeeks_Change();
-        QSignalSpy menu(h.view.get(), &ClockWeekView::ContextMenuRequested);
+        QSignalSpy menu(h.view.get(), &ClockWeekWidget::ContextMenuRequested);
         h.Press(QPointF(220, 110), Qt::RightButton);
         QCOMPARE(menu.count(), 1);
         QCOMPARE(h.data.SelectedLine, 1);
@@ -184,10 +184,11 @@ private slots:
 
         // The editor (here: a receiver) moves the line to 1 January; the view follows to that week.
         int opened = 0;
-        QObject::connect(h.view.get(), &ClockWeekView::EditRequested, [&] {
+        QObject::connect(h.view.get(), &ClockWeekWidget::EditRequested, [&] {
             ++opened;
             h.data.ClockTable[0] = h.data.ClockTable[1];
             h.data.ClockTable[0].Hour = 11;
+            h.view->AfterEdit();
         });
         h.data.ClockState.ClockModified = false;
         h.DoubleClick(QPointF(400, 400));  // on empty area: edits the selected line
@@ -205,14 +206,19 @@ private slots:
         FillBusyTable(h.data);
         h.view->ScrWeeks_Change();
         QCOMPARE(h.view->CheckCoord(160, 110), 2);  // Tuesday 07:00: the two workday lines
-        QAction* work = h.view->FilterAction(1);
-        QCOMPARE(work->objectName(), QString("LST_WORKD"));
-        QVERIFY(work->isChecked());
-        work->trigger();  // released: the workday table is hidden
-        QVERIFY(!work->isChecked());
+        h.view->SetTablesShown({true, false, true, true, true});  // the workday table hidden
+        QCOMPARE(h.view->CheckCoord(160, 110), 2);                 // until the next redraw
+        h.view->Redraw();
         QCOMPARE(h.view->CheckCoord(160, 110), 0);
-        work->trigger();
+        h.view->SetTablesShown({true, true, true, true, true});
+        h.view->Redraw();
         QCOMPARE(h.view->CheckCoord(160, 110), 2);
+
+        // The add command's hit at the top left of a line's own marker selects that line.
+        h.view->SelectLineAtMarker(9);
+        QCOMPARE(h.data.SelectedLine, 10);
+        h.view->ClearSelection();
+        QCOMPARE(h.data.SelectedLine, 0);
 
         // One week on: the one-time lines of this week are gone, the daily ones stay.
         h.view->ScrWeeks()->setValue(1);
@@ -226,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ClockWeekViewTest)
-#include "ClockWeekViewTest.moc"
+QTEST_MAIN(ClockWeekWidgetTest)
+#include "ClockWeekWidgetTest.moc"

@@ -1,19 +1,17 @@
-#include "clocktool/ui/ClockWeekView.h"
+#include "clocktool/ui/ClockWeekWidget.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLocale>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
 
-#include "clocktool/ClockDates.h"
+#include "clocktool/WeekRules.h"
 #include "model/Installation.h"
-#include "model/Strings.h"
 #include "resources/pictures/ClockPictures.h"
 
 namespace zeb {
@@ -23,18 +21,14 @@ using namespace std::chrono;
 namespace {
 
 constexpr int PicLeft = 80;
-constexpr int PicTop = 40 - ClockWeekView::WindowTop;
-constexpr int Top(int windowY) { return windowY - ClockWeekView::WindowTop; }
+constexpr int PicTop = 40;
+constexpr int Top(int windowY) { return windowY; }
 
 // Detail panel geometry (window coordinates).
 constexpr int TabLeft = 620, TabTop = 40, TabWidth = 193, TabHeight = 361, TabBand = 24;
 constexpr int RowLeft = 644, RowPitch = 36, RowWidth = 169, RowHeight = 33;
 constexpr int IconLeft = 816;
 constexpr std::array<int, MaxHits> IconTops = {48, 84, 116, 152, 192, 224, 260, 300, 332, 368};
-
-// Keys of the filter buttons, by table.
-constexpr std::array<const char*, ClockTableKindCount> FilterKeys = {"LST_CONT", "LST_WORKD", "LST_WKEND",
-                                                                     "LST_SIMU", "LST_SPEC"};
 
 QColor ColourOf(int value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
@@ -100,7 +94,7 @@ void PaintClockMarker(QPainter& p, const QPixmap& icon, int colour, QColor& last
 // The week area Pic: bands, hour labels and markers, and the pointer.
 class ClockWeekArea : public QWidget {
 public:
-    explicit ClockWeekArea(ClockWeekView& view) : QWidget(&view), view_(view) {
+    explicit ClockWeekArea(ClockWeekWidget& view) : QWidget(&view), view_(view) {
         setObjectName(QStringLiteral("Pic"));
         setFixedSize(WeekAreaWidth, WeekAreaHeight);
         setMouseTracking(false);
@@ -150,12 +144,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override { view_.DoubleClicked(); }
 
 private:
-    ClockWeekView& view_;
+    ClockWeekWidget& view_;
     std::array<QColor, ClockTableSize> mainColours_;
     std::array<QColor, RepeatMarkerArraySize> repeatColours_;
 };
 
-ClockWeekView::ClockWeekView(ClockData& data, const Installation& inst, QWidget* parent)
+ClockWeekWidget::ClockWeekWidget(ClockData& data, const Installation& inst, QWidget* parent)
     : QWidget(parent), data_(data), inst_(inst), week_(data, inst), now_([] { return PcLocalTime(); }) {
     setObjectName(QStringLiteral("WeekView"));
     setFixedSize(Width, Height);
@@ -220,75 +214,70 @@ ClockWeekView::ClockWeekView(ClockData& data, const Installation& inst, QWidget*
         row->hide();
         img->hide();
     }
-
-    for (int t = 0; t < ClockTableKindCount; ++t) {
-        auto* action = new QAction(QString::fromStdString(GetText(ClockTableShortTexts[static_cast<std::size_t>(t)])), this);
-        action->setObjectName(QString::fromLatin1(FilterKeys[static_cast<std::size_t>(t)]));
-        action->setCheckable(true);
-        action->setChecked(true);
-        connect(action, &QAction::toggled, this, [this, t](bool on) { week_.SetTableShown(t, on); });
-        connect(action, &QAction::triggered, this, [this] { ScrWeeks_Change(); });
-        filters_[static_cast<std::size_t>(t)] = action;
-    }
     data_.WeekStart = CurrentMonday(Now());
 }
 
-ClockWeekView::~ClockWeekView() = default;
+ClockWeekWidget::~ClockWeekWidget() = default;
 
-QWidget* ClockWeekView::WeekArea() const { return area_; }
+QWidget* ClockWeekWidget::WeekArea() const { return area_; }
 
-void ClockWeekView::SetClock(std::function<ClockDateTime()> now) {
+void ClockWeekWidget::SetClock(std::function<ClockDateTime()> now) {
     now_ = now ? std::move(now) : [] { return PcLocalTime(); };
 }
 
-void ClockWeekView::ScrWeeks_Change() {
+void ClockWeekWidget::ScrWeeks_Change() {
     week_.ScrWeeks_Change(Now());
     Refresh();
     update();  // day titles follow WeekStart
 }
 
-void ClockWeekView::PaintAClock(int i, int mouseSet) {
+void ClockWeekWidget::PaintAClock(int i, int mouseSet) {
     week_.PaintAClock(i, mouseSet);
     area_->update();
 }
 
-void ClockWeekView::SetSelected(int newCount, int newIndex) {
+void ClockWeekWidget::SetSelected(int newCount, int newIndex) {
     week_.SetSelected(newCount, newIndex);
     Refresh();
+    emit SelectionChanged();
 }
 
-void ClockWeekView::TabClk_Click(int n) {
+void ClockWeekWidget::TabClk_Click(int n) {
     week_.TabClk_Click(n);
     Refresh();
+    emit SelectionChanged();
 }
 
-int ClockWeekView::CheckCoord(double x, double y) { return week_.CheckCoord(x, y); }
+int ClockWeekWidget::CheckCoord(double x, double y) { return week_.CheckCoord(x, y); }
 
-QPointF ClockWeekView::MarkerTopLeft(int i) const {
+QPointF ClockWeekWidget::MarkerTopLeft(int i) const {
     if (i < 0 || i >= static_cast<int>(ClockTableSize)) return {};
     const ClockMarker& m = week_.Klok()[static_cast<std::size_t>(i)];
     return QPointF(m.Left(), m.Top);
 }
 
-void ClockWeekView::ScrollToLine(int i) {
+void ClockWeekWidget::ScrollToLine(int i) {
     week_.ScrollToLine(i, Now());
     Refresh();
     update();
 }
 
-void ClockWeekView::AfterEdit() {
+void ClockWeekWidget::AfterEdit() {
     week_.AfterEdit(Now());
     Refresh();
     update();
 }
 
-void ClockWeekView::SetTableShown(int table, bool shown) {
-    if (table < 0 || table >= ClockTableKindCount) return;
-    filters_[static_cast<std::size_t>(table)]->setChecked(shown);
-    week_.SetTableShown(table, shown);
+void ClockWeekWidget::SelectLineAtMarker(int i) {
+    const QPointF topLeft = MarkerTopLeft(i);
+    SetSelected(week_.CheckCoord(topLeft.x(), topLeft.y()), 1);
 }
 
-void ClockWeekView::Refresh() {
+void ClockWeekWidget::SetTablesShown(const std::array<bool, ClockTableKindCount>& shown) {
+    for (int t = 0; t < ClockTableKindCount; ++t) week_.SetTableShown(t, shown[static_cast<std::size_t>(t)]);
+}
+
+void ClockWeekWidget::Refresh() {
     {
         const QSignalBlocker block(scrWeeks_);
         scrWeeks_->setValue(week_.ScrWeeks());
@@ -297,7 +286,7 @@ void ClockWeekView::Refresh() {
     area_->update();
 }
 
-void ClockWeekView::RefreshPanel() {
+void ClockWeekWidget::RefreshPanel() {
     const QSignalBlocker block(tabClk_);
     const int tabs = week_.TabCount();
     while (tabClk_->count() > tabs) tabClk_->removeTab(tabClk_->count() - 1);
@@ -325,31 +314,30 @@ void ClockWeekView::RefreshPanel() {
     }
 }
 
-void ClockWeekView::Pressed(int button, QPointF pos, QPoint globalPos) {
+void ClockWeekWidget::Pressed(int button, QPointF pos, QPoint globalPos) {
     const ClockWeek::PressAction action = week_.MouseDown(button, pos.x(), pos.y(), Now());
     Refresh();
+    emit SelectionChanged();
     if (action == ClockWeek::PressAction::ContextMenu) emit ContextMenuRequested(globalPos);
 }
 
-void ClockWeekView::Moved(int buttons, QPointF pos) {
+void ClockWeekWidget::Moved(int buttons, QPointF pos) {
     if (!week_.MouseMove(buttons, pos.x(), pos.y(), Now())) return;
     area_->update();
-    emit TableModified();
+    emit LineMoved();
 }
 
-void ClockWeekView::Released(QPointF pos) {
+void ClockWeekWidget::Released(QPointF pos) {
     week_.MouseUp(pos.x(), pos.y(), Now());
     Refresh();
+    emit SelectionChanged();
 }
 
-void ClockWeekView::DoubleClicked() {
-    if (!week_.DoubleClickEdits()) return;
-    if (!isSignalConnected(QMetaMethod::fromSignal(&ClockWeekView::EditRequested))) return;
-    emit EditRequested();
-    AfterEdit();
+void ClockWeekWidget::DoubleClicked() {
+    if (week_.DoubleClickEdits()) emit EditRequested();
 }
 
-void ClockWeekView::paintEvent(QPaintEvent*) {
+void ClockWeekWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
     // Day titles: the weekday in the system's language and the date, beside each row.
