@@ -18,6 +18,7 @@
 #include "model/Prompter.h"
 #include "model/Strings.h"
 #include "tests/support/ConfigFixtures.h"
+#include "tests/support/ClockFixtures.h"
 #include "tests/support/FakeLine.h"
 #include "tests/support/PtyPeer.h"
 #include "tests/support/SimCentral.h"
@@ -40,17 +41,6 @@ T* Control(QWidget& w, const char* name) {
     return c;
 }
 
-ClockLine Line(int kind, int number, int level, int table, int repeatKind, int count, ClockDateTime when) {
-    ClockLine l;
-    l.Kind = static_cast<std::uint8_t>(kind);
-    l.Number = static_cast<std::uint8_t>(number);
-    l.Level = static_cast<std::uint8_t>(level);
-    l.Table = static_cast<std::uint8_t>(table);
-    l.RepeatKind = static_cast<std::uint8_t>(repeatKind);
-    l.RepeatCount = static_cast<std::uint8_t>(count);
-    StoreLineDateTime(l, when);
-    return l;
-}
 
 struct Clocks {
     Clocks() {
@@ -60,9 +50,9 @@ struct Clocks {
         app.ComPortNumber = 3;
         // A daily relay line from last week, a one-time line yesterday (freed by the send), a dimmer line
         // that is not sent twice.
-        data.ClockTable[0] = Line(1, 4, 255, 0, 3, 1, TestNow() - days{10} - hours{3});
-        data.ClockTable[1] = Line(1, 5, 0, 3, 0, 1, TestNow() - days{1});
-        data.ClockTable[7] = Line(2, 2, 255, 4, 4, 2, TestNow() + days{20});
+        data.ClockTable[0] = zeb::testing::MakeClockLine(1, 4, 255, 0, 3, 1, TestNow() - days{10} - hours{3});
+        data.ClockTable[1] = zeb::testing::MakeClockLine(1, 5, 0, 3, 0, 1, TestNow() - days{1});
+        data.ClockTable[7] = zeb::testing::MakeClockLine(2, 2, 255, 4, 4, 2, TestNow() + days{20});
         data.ClockState.ClkFileName = "week.clk";
     }
     Installation inst;
@@ -183,7 +173,7 @@ private slots:
         RecordingPrompter prompter;
         ScopedPrompter scoped(prompter);
         Clocks c;
-        c.data.ClockTable[60] = Line(1, 9, 255, 0, 0, 1, TestNow());  // beyond the model's lines: kept
+        c.data.ClockTable[60] = zeb::testing::MakeClockLine(1, 9, 255, 0, 0, 1, TestNow());  // beyond the model's lines: kept
         const ClockLine beyond = c.data.ClockTable[60];
         FrmClkCom dialog(c.data, c.inst, c.app);
         dialog.Now = TestNow;

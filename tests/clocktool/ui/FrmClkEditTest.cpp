@@ -22,6 +22,7 @@
 #include "model/Prompter.h"
 #include "model/Strings.h"
 #include "model/ui/ValueBox.h"
+#include "tests/support/ClockFixtures.h"
 #include "tests/support/TablesFixture.h"
 #include "tests/support/ui/ScreenShot.h"
 #include "texts/ElementLists.h"
@@ -77,17 +78,6 @@ int FirstOf(const Installation& inst, int group, int kind) {
     return -1;
 }
 
-ClockLine MakeLine(int kind, int number, int level, int table, int repeatKind, int count, ClockDateTime when) {
-    ClockLine l;
-    l.Kind = static_cast<std::uint8_t>(kind);
-    l.Number = static_cast<std::uint8_t>(number);
-    l.Level = static_cast<std::uint8_t>(level);
-    l.Table = static_cast<std::uint8_t>(table);
-    l.RepeatKind = static_cast<std::uint8_t>(repeatKind);
-    l.RepeatCount = static_cast<std::uint8_t>(count);
-    StoreLineDateTime(l, when);
-    return l;
-}
 
 const ClockDateTime Monday0800 = local_days{year{2024} / 3 / 11} + hours{8};
 
@@ -105,7 +95,7 @@ private slots:
 
     void loadsTheLine() {
         const Installation rich = zebtest::FullInstallation(3, 7);
-        Editor e(MakeLine(1, 5, 255, 3, 3, 2, Monday0800 + minutes{30}));
+        Editor e(zeb::testing::MakeClockLine(1, 5, 255, 3, 3, 2, Monday0800 + minutes{30}));
         QVERIFY(e.loaded);
         QCOMPARE(e.dialog->NewLd, 5);
         QCOMPARE(e.dialog->windowTitle(), QString::fromStdString(GetText(982)));
@@ -166,7 +156,7 @@ private slots:
         };
         for (const Row& r : rows) {
             const int number = FirstOf(rich, r.Group, r.Kind);
-            Editor e(MakeLine(r.Kind, number, r.Level, r.Table, r.RepeatKind, r.Count, Monday0800));
+            Editor e(zeb::testing::MakeClockLine(r.Kind, number, r.Level, r.Table, r.RepeatKind, r.Count, Monday0800));
             QVERIFY2(e.loaded, r.Name);
             QVERIFY2(Control<QComboBox>(*e, "CboLd")->currentIndex() >= 0, r.Name);
             QVERIFY2(Shown(*e, "TxtLvl") == r.LevelShown, r.Name);
@@ -184,7 +174,7 @@ private slots:
     }
 
     void typingACountShowsOrHidesTheDate() {
-        Editor e(MakeLine(1, 1, 255, 0, 3, 1, Monday0800));
+        Editor e(zeb::testing::MakeClockLine(1, 1, 255, 0, 3, 1, Monday0800));
         QVERIFY(!Shown(*e, "DatePic"));
         auto* count = Control<ValueBox>(*e, "TxtRepeat");
         count->LineEdit()->setText("2");
@@ -205,7 +195,7 @@ private slots:
 
     void okStoresWorkdayAndWeekendLinesOnLastSunday() {
         for (int table : {1, 2}) {
-            Editor e(MakeLine(1, 1, 255, 0, 3, 1, Monday0800));
+            Editor e(zeb::testing::MakeClockLine(1, 1, 255, 0, 3, 1, Monday0800));
             Control<QRadioButton>(*e, table == 1 ? "OptTabel_1" : "OptTabel_2")->setChecked(true);
             Control<QDateEdit>(*e, "DatePic")->setDate(QDate(2024, 6, 1));
             Control<QTimeEdit>(*e, "TimePic")->setTime(QTime(6, 45));
@@ -221,7 +211,7 @@ private slots:
     void okStepsBackByWholeIntervals() {
         // Every 2 days, Wednesday of the current week at 08:00: back to Monday 08:00, then Saturday 08:00.
         {
-            Editor e(MakeLine(1, 1, 255, 0, 3, 2, Monday0800));
+            Editor e(zeb::testing::MakeClockLine(1, 1, 255, 0, 3, 2, Monday0800));
             Control<QDateEdit>(*e, "DatePic")->setDate(QDate(2024, 3, 13));
             e.Ok();
             QCOMPARE((std::array<int, 5>{e.Line().Day, e.Line().Month, e.Line().Year, e.Line().Hour, e.Line().Minute}),
@@ -229,7 +219,7 @@ private slots:
         }
         // The time typed in the editor counts: 23:30 on Monday 11 March steps back to Saturday 23:30.
         {
-            Editor e(MakeLine(1, 1, 255, 0, 3, 2, Monday0800));
+            Editor e(zeb::testing::MakeClockLine(1, 1, 255, 0, 3, 2, Monday0800));
             Control<QDateEdit>(*e, "DatePic")->setDate(QDate(2024, 3, 11));
             Control<QTimeEdit>(*e, "TimePic")->setTime(QTime(23, 30));
             e.Ok();
@@ -237,7 +227,7 @@ private slots:
         }
         // "Once" keeps the chosen date.
         {
-            Editor e(MakeLine(1, 1, 255, 4, 0, 1, Monday0800));
+            Editor e(zeb::testing::MakeClockLine(1, 1, 255, 4, 0, 1, Monday0800));
             Control<QDateEdit>(*e, "DatePic")->setDate(QDate(2024, 5, 20));
             e.Ok();
             QCOMPARE((std::array<int, 4>{e.Line().Day, e.Line().Month, e.Line().Year, e.Line().Hour}),
@@ -250,7 +240,7 @@ private slots:
         RecordingPrompter prompter;
         ScopedPrompter scoped(prompter);
         // A line of a kind that is no group of the editor: nothing chosen, OK refuses.
-        Editor e(MakeLine(200, 1, 255, 0, 0, 1, Monday0800));
+        Editor e(zeb::testing::MakeClockLine(200, 1, 255, 0, 0, 1, Monday0800));
         QCOMPARE(Control<QComboBox>(*e, "CboFnc")->currentIndex(), -1);
         QVERIFY(!Shown(*e, "TxtLvl"));
         QVERIFY(!Shown(*e, "VLAG"));
@@ -271,7 +261,7 @@ private slots:
     void changingTheElementKindGivesALevelTheKindCanHold() {
         const Installation rich = zebtest::FullInstallation(3, 7);
         const int dimmer = FirstOf(rich, 2, 2);
-        Editor e(MakeLine(2, dimmer, 127, 0, 0, 1, Monday0800));
+        Editor e(zeb::testing::MakeClockLine(2, dimmer, 127, 0, 0, 1, Monday0800));
         QCOMPARE(Control<ValueBox>(*e, "TxtLvl")->LineEdit()->text(), QString("50 %"));
         auto* groups = Control<QComboBox>(*e, "CboFnc");
         groups->setCurrentIndex(groups->findData(1));
@@ -282,7 +272,7 @@ private slots:
         QCOMPARE(int(e.Line().Kind), 1);
         QCOMPARE(int(e.Line().Level), 255);
         // Off stays Off when a relay line becomes a dimmer line.
-        Editor f(MakeLine(1, 1, 0, 0, 0, 1, Monday0800));
+        Editor f(zeb::testing::MakeClockLine(1, 1, 0, 0, 0, 1, Monday0800));
         auto* g = Control<QComboBox>(*f, "CboFnc");
         g->setCurrentIndex(g->findData(2));
         Control<QComboBox>(*f, "CboLd")->setCurrentIndex(0);
@@ -292,7 +282,7 @@ private slots:
     }
 
     void cancelFreesANewLineAndLeavesAnEditedOne() {
-        const ClockLine original = MakeLine(1, 1, 255, 0, 3, 1, Monday0800);
+        const ClockLine original = zeb::testing::MakeClockLine(1, 1, 255, 0, 3, 1, Monday0800);
         {
             Editor e(original, 1);
             Control<QComboBox>(*e, "CboRepeat")->setCurrentIndex(5);
@@ -314,15 +304,15 @@ private slots:
     void screens() {
         const Installation rich = zebtest::FullInstallation(3, 7);
         {
-            Editor e(MakeLine(1, 3, 255, 0, 3, 1, Monday0800 + hours{10}));
+            Editor e(zeb::testing::MakeClockLine(1, 3, 255, 0, 3, 1, Monday0800 + hours{10}));
             QVERIFY(zeb::test::SaveScreen(*e, "FrmClkEdit_relay"));
         }
         {
-            Editor e(MakeLine(2, FirstOf(rich, 2, 2), 127, 3, 4, 2, Monday0800 + hours{2}));
+            Editor e(zeb::testing::MakeClockLine(2, FirstOf(rich, 2, 2), 127, 3, 4, 2, Monday0800 + hours{2}));
             QVERIFY(zeb::test::SaveScreen(*e, "FrmClkEdit_dimmer"));
         }
         {
-            Editor e(MakeLine(24, FirstOf(rich, 65, 24), 255, 1, 0, 1, Monday0800 - hours{2}));
+            Editor e(zeb::testing::MakeClockLine(24, FirstOf(rich, 65, 24), 255, 1, 0, 1, Monday0800 - hours{2}));
             QVERIFY(zeb::test::SaveScreen(*e, "FrmClkEdit_sensor"));
         }
     }
