@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "model/ui/MessageBoxPrompter.h"
+#include "model/ui/QtTranslations.h"
 #include "resources/pictures/Pictures.h"
 #include "shell/BrindelMain.h"
 #include "shell/FrmBrindel.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
 
     zeb::MessageBoxPrompter prompter;
     zeb::SetPrompter(&prompter);
+    zeb::FollowLanguageWithQtTranslations();
     zeb::RegisterProgramWindows();
     // The windows of the editor and printing folders, one line each.
     zeb::Hooks().RegisterEditors = [](const zeb::ShellDialogContext& ctx) {
