@@ -14,7 +14,7 @@
 #include "clocktool/ui/ClockWeekWidget.h"
 #include "model/Installation.h"
 #include "model/NameTables.h"
-#include "tests/support/ClockLines.h"
+#include "tests/support/ClockFixtures.h"
 #include "tests/support/TablesFixture.h"
 
 namespace {
@@ -37,12 +37,12 @@ struct FullWeek {
         for (int i = 0; i < 100; ++i) {
             const int repeat = kinds[i % 8];
             const int count = repeat == 1 ? 15 : (repeat == 2 ? 3 : 1);
-            data.ClockTable[static_cast<std::size_t>(i)] =
-                zebtest::ClockLineAt(i % 5, repeat, count, 2026y / 12 / 16, (i * 7) % 24, (i * 13) % 60,
-                                     1 + i % 2, 1 + i % 20, i % 3 == 0 ? 0 : 255);
+            data.ClockTable[static_cast<std::size_t>(i)] = zeb::testing::MakeClockLine(
+                1 + i % 2, 1 + i % 20, i % 3 == 0 ? 0 : 255, i % 5, repeat, count,
+                local_days{2026y / 12 / 16} + hours{(i * 7) % 24} + minutes{(i * 13) % 60});
         }
         view = std::make_unique<zeb::ClockWeekWidget>(data, *inst);
-        view->SetClock([] { return zebtest::ClockNow; });
+        view->SetClock([] { return local_days{2026y / 12 / 17} + hours{9}; });
         view->ScrWeeks_Change();
     }
     void Send(QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons) {

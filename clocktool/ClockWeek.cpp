@@ -139,7 +139,7 @@ void ClockWeek::CheckDates(ClockDateTime now) { zeb::CheckDates(data_, LineCount
 void ClockWeek::ScrWeeks_Change(ClockDateTime now) {
     now_ = now;
     CheckDates(now);
-    data_.WeekStart = CurrentMonday(now) + days{7 * scrWeeks_};
+    data_.WeekStart = MondayOfWeek(now) + days{7 * scrWeeks_};
     for (ClockMarker& m : klok_) {
         m.Visible = false;
         m.ClkCount = 0;

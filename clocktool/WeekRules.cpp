@@ -18,27 +18,11 @@ bool WorkdayOrWeekend(const ClockLine& line) {
            line.Table == static_cast<std::uint8_t>(ClockTableKind::Weekend);
 }
 
-std::uint8_t TwoDigits(year y) { return static_cast<std::uint8_t>(((static_cast<int>(y) % 100) + 100) % 100); }
+constexpr int MonthlyRepeat = static_cast<int>(RepeatKind::Months);
 
 }  // namespace
 
-local_days MondayOf(local_days date) {
-    const weekday wd{date};
-    return date - days{(wd.iso_encoding() - 1)};
-}
-
-local_days CurrentMonday(ClockDateTime now) { return MondayOf(floor<days>(now)); }
-
 int WeekRow(local_days date) { return static_cast<int>(weekday{date}.iso_encoding()) - 1; }
-
-ClockDateTime AddClockMonths(ClockDateTime t, int months) {
-    const local_days date = floor<days>(t);
-    const auto timeOfDay = t - date;
-    year_month_day ymd{date};
-    ymd += std::chrono::months{months};
-    if (!ymd.ok()) ymd = ymd.year() / ymd.month() / last;
-    return local_days{ymd} + timeOfDay;
-}
 
 RepeatInterval LineRepeatStep(const ClockLine& line) {
     using Unit = RepeatInterval::Unit;
@@ -63,7 +47,7 @@ ClockDateTime StepRepeat(ClockDateTime t, RepeatInterval step, int times) {
         case RepeatInterval::Unit::Months: {
             // Month by month: a day cut short by a shorter month stays short in the later steps.
             const int dir = times < 0 ? -1 : 1;
-            for (int k = 0; k != times; k += dir) t = AddClockMonths(t, dir * step.amount);
+            for (int k = 0; k != times; k += dir) t = AddClockRepeat(t, MonthlyRepeat, step.amount, dir);
             return t;
         }
         case RepeatInterval::Unit::None: break;
@@ -79,7 +63,7 @@ ClockDateTime StepBackTo(ClockDateTime t, RepeatInterval step, ClockDateTime lim
         const std::int64_t n = (late + interval - 1) / interval;
         return t - seconds{n * interval};
     }
-    for (int k = 0; k < MonthWalkLimit && t > limit; ++k) t = AddClockMonths(t, -step.amount);
+    for (int k = 0; k < MonthWalkLimit && t > limit; ++k) t = AddClockRepeat(t, MonthlyRepeat, step.amount, -1);
     return t;
 }
 
@@ -91,40 +75,25 @@ ClockDateTime FirstStepFrom(ClockDateTime t, RepeatInterval step, ClockDateTime 
         if (t < from) n = std::max<std::int64_t>(1, ((from - t).count() + interval - 1) / interval);
         return t + seconds{n * interval};
     }
-    t = AddClockMonths(t, step.amount);
-    for (int k = 0; k < MonthWalkLimit && t < from; ++k) t = AddClockMonths(t, step.amount);
+    t = AddClockRepeat(t, MonthlyRepeat, step.amount);
+    for (int k = 0; k < MonthWalkLimit && t < from; ++k) t = AddClockRepeat(t, MonthlyRepeat, step.amount);
     return t;
 }
 
-void SetLineDate(ClockLine& line, local_days date) {
-    const year_month_day ymd{date};
-    line.Day = static_cast<std::uint8_t>(static_cast<unsigned>(ymd.day()));
-    line.Month = static_cast<std::uint8_t>(static_cast<unsigned>(ymd.month()));
-    line.Year = TwoDigits(ymd.year());
-}
-
-void SetLineDateTime(ClockLine& line, ClockDateTime t) {
-    const local_days date = floor<days>(t);
-    SetLineDate(line, date);
-    const auto mins = duration_cast<minutes>(t - date).count();
-    line.Hour = static_cast<std::uint8_t>(mins / 60);
-    line.Minute = static_cast<std::uint8_t>(mins % 60);
-}
-
 void CheckDates(ClockData& data, int lineCount, ClockDateTime now) {
-    const local_days monday = CurrentMonday(now);
+    const local_days monday = MondayOfWeek(now);
     const int n = std::clamp(lineCount, 0, static_cast<int>(ClockTableSize));
     for (int i = 0; i < n; ++i) {
         ClockLine& line = data.ClockTable[static_cast<std::size_t>(i)];
         if (!line.IsUsed()) continue;
         if (WorkdayOrWeekend(line)) {
-            SetLineDate(line, monday - days{1});
+            StoreLineDate(line, monday - days{1});
             continue;
         }
         const auto date = ClockLineDate(line, now);
         if (!date) continue;
         const ClockDateTime moved = StepBackTo(*date, LineRepeatStep(line), monday);
-        if (moved != *date) SetLineDateTime(line, moved);
+        if (moved != *date) StoreLineDateTime(line, moved);
     }
 }
 
@@ -153,19 +122,19 @@ void MoveClockLine(ClockData& data, int i, int slot, int day, ClockDateTime now)
     }
     line.Hour = static_cast<std::uint8_t>(hour);
     line.Minute = static_cast<std::uint8_t>(minute);
-    const local_days monday = CurrentMonday(now);
+    const local_days monday = MondayOfWeek(now);
     if (WorkdayOrWeekend(line)) {
-        SetLineDate(line, monday - days{1});
+        StoreLineDate(line, monday - days{1});
         return;
     }
     const ClockDateTime dragged = data.WeekStart + days{day} + hours{hour} + minutes{minute};
-    SetLineDateTime(line, StepBackTo(dragged, LineRepeatStep(line), monday));
+    StoreLineDateTime(line, StepBackTo(dragged, LineRepeatStep(line), monday));
 }
 
 int WeeksToLine(const ClockData& data, int i, ClockDateTime now) {
     const auto date = ClockLineDate(data, i, now);
     if (!date) return 0;
-    const auto weeks = (MondayOf(floor<days>(*date)) - CurrentMonday(now)).count() / 7;
+    const auto weeks = (MondayOfWeek(floor<days>(*date)) - MondayOfWeek(now)).count() / 7;
     return weeks > 0 ? static_cast<int>(weeks) : 0;
 }
 

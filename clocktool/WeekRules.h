@@ -1,5 +1,5 @@
 #pragma once
-// The date rules of the clock table: the Monday of a week, the repeat step of a line, the reference-date
+// The date rules of the week view (beside ClockDates.h): the repeat step of a line, the reference-date
 // rules that every full redraw of the week applies (CheckDates) and the move of a dragged line
 // (MoveClockLine). Every rule takes the moment it applies to ("now") as an argument.
 //
@@ -11,19 +11,13 @@
 #include <chrono>
 #include <cstdint>
 
+#include "clocktool/ClockDates.h"
 #include "clocktool/ClockTable.h"
 
 namespace zeb {
 
-// Monday 00:00 of the week that holds the date (weekdays counted from Monday).
-std::chrono::local_days MondayOf(std::chrono::local_days date);
-// Monday of the current week, now's week.
-std::chrono::local_days CurrentMonday(ClockDateTime now);
 // The day row of a date: 0 Monday .. 6 Sunday.
 int WeekRow(std::chrono::local_days date);
-
-// Adds calendar months; a day that the target month lacks becomes its last day.
-ClockDateTime AddClockMonths(ClockDateTime t, int months);
 
 // The interval between two occurrences of a line.
 struct RepeatInterval {
@@ -46,11 +40,6 @@ ClockDateTime StepRepeat(ClockDateTime t, RepeatInterval step, int times = 1);
 ClockDateTime StepBackTo(ClockDateTime t, RepeatInterval step, ClockDateTime limit);
 // The first occurrence after t (at least one step) that is not before from.
 ClockDateTime FirstStepFrom(ClockDateTime t, RepeatInterval step, ClockDateTime from);
-
-// Writes Day, Month and Year (two digits) of a line; the time of day stays.
-void SetLineDate(ClockLine& line, std::chrono::local_days date);
-// Writes date and time of day (Hour, Minute) of a line.
-void SetLineDateTime(ClockLine& line, ClockDateTime t);
 
 // The reference-date rules for the used lines 0..lineCount - 1: lines of the Workday and Weekend tables
 // carry the Sunday before the current week; any other repeating line dated after the current Monday

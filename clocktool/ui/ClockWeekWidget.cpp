@@ -12,7 +12,7 @@
 
 #include "clocktool/WeekRules.h"
 #include "model/Installation.h"
-#include "resources/pictures/ClockPictures.h"
+#include "clocktool/ui/ClockPictures.h"
 
 namespace zeb {
 
@@ -35,7 +35,7 @@ QColor ColourOf(int value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (v
 const QPixmap& Icon(int image) {
     static const std::array<QPixmap, 10> icons = [] {
         std::array<QPixmap, 10> all;
-        for (int i = 1; i <= 9; ++i) all[static_cast<std::size_t>(i)] = pictures::ClockIcon(i);
+        for (int i = 1; i <= 9; ++i) all[static_cast<std::size_t>(i)] = clockpictures::FunctionIcon(i);
         return all;
     }();
     return icons.at(static_cast<std::size_t>(image >= 1 && image <= 9 ? image : 0));
@@ -107,7 +107,7 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), palette().color(QPalette::Base));
         const auto& workdays = view_.inst_.SystemSettings.Workdays;
-        static const QPixmap bands[2] = {pictures::DayBandPicture(true), pictures::DayBandPicture(false)};
+        static const QPixmap bands[2] = {clockpictures::DayBandPicture(true), clockpictures::DayBandPicture(false)};
         QFont labelFont = font();
         labelFont.setPixelSize(10);
         p.setFont(labelFont);
@@ -150,7 +150,7 @@ private:
 };
 
 ClockWeekWidget::ClockWeekWidget(ClockData& data, const Installation& inst, QWidget* parent)
-    : QWidget(parent), data_(data), inst_(inst), week_(data, inst), now_([] { return PcLocalTime(); }) {
+    : ClockWeekView(parent), data_(data), inst_(inst), week_(data, inst), now_([] { return PcLocalTime(); }) {
     setObjectName(QStringLiteral("WeekView"));
     setFixedSize(Width, Height);
 
@@ -214,7 +214,7 @@ ClockWeekWidget::ClockWeekWidget(ClockData& data, const Installation& inst, QWid
         row->hide();
         img->hide();
     }
-    data_.WeekStart = CurrentMonday(Now());
+    data_.WeekStart = MondayOfWeek(Now());
 }
 
 ClockWeekWidget::~ClockWeekWidget() = default;
@@ -341,16 +341,23 @@ void ClockWeekWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
     // Day titles: the weekday in the system's language and the date, beside each row.
+    // A title wider than the room left of the week area is drawn smaller, so that it is never cut.
+    const QLocale locale = QLocale::system();
+    const auto drawFitted = [&p, this](const QString& text, int y) {
+        QFont f = font();
+        f.setPointSize(10);
+        while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(text) > PicLeft - 7) f.setPointSize(f.pointSize() - 1);
+        p.setFont(f);
+        p.drawText(QPointF(5, y + QFontMetrics(f).ascent()), text);
+    };
     QFont title = font();
     title.setPointSize(10);
-    p.setFont(title);
-    const QFontMetrics fm(title);
-    const QLocale locale = QLocale::system();
+    const int lineHeight = QFontMetrics(title).height();
     for (int r = 0; r < 7; ++r) {
         const QDate date = ToQDate(data_.WeekStart + days{r});
         const int y = Top(70 * r + 60);
-        p.drawText(QPointF(5, y + fm.ascent()), locale.dayName(date.dayOfWeek(), QLocale::LongFormat) + QLatin1Char(':'));
-        p.drawText(QPointF(5, y + fm.height() + fm.ascent()), date.toString(QStringLiteral("dd-MM-yyyy")));
+        drawFitted(locale.dayName(date.dayOfWeek(), QLocale::LongFormat) + QLatin1Char(':'), y);
+        drawFitted(date.toString(QStringLiteral("dd-MM-yyyy")), y + lineHeight);
     }
     // Legend texts beside their icons.
     QFont small = font();

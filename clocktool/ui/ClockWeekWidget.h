@@ -1,5 +1,5 @@
 #pragma once
-// The week view of the clock tool's main window FrmKlokken: the week area Pic (day bands, hour labels and
+// The week view of the clock tool's main window FrmKlokken (the ClockWeekView that MakeClockWeekView makes): the week area Pic (day bands, hour labels and
 // the clock markers), the week scroll bar ScrWeeks, the day titles and the legend, and the detail panel
 // (tab strip TabClk with its rows PicFnc / LblFunctieA / LblFunctieB and icons ImgFnc). The plain logic
 // (markers, hit test, dragging, the panel's rows) is ClockWeek; this widget paints it and forwards the
@@ -10,12 +10,12 @@
 
 #include <QColor>
 #include <QPixmap>
-#include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 
 #include "clocktool/ClockWeek.h"
+#include "clocktool/ui/ClockWeekView.h"
 
 class QLabel;
 class QScrollBar;
@@ -32,7 +32,7 @@ void PaintClockMarker(QPainter& p, const QPixmap& icon, int colour, QColor& last
 
 class ClockWeekArea;
 
-class ClockWeekWidget : public QWidget {
+class ClockWeekWidget : public ClockWeekView {
     Q_OBJECT
 public:
     static constexpr int Width = 840;
@@ -49,9 +49,9 @@ public:
     // Full redraw of the shown week (the scroll bar's change event; the commands call it after changing
     // lines, the table or the filters).
     void ScrWeeks_Change();
-    void Redraw() { ScrWeeks_Change(); }
+    void Redraw() override { ScrWeeks_Change(); }
     // The day bands follow the installation's Workdays (read at every paint).
-    void SetDayBands() { update(); }
+    void SetDayBands() override { update(); }
     void CheckDates() { week_.CheckDates(Now()); }
     // Repaints the markers of line i in place (mouseSet 2, or 1 while dragging).
     void PaintAClock(int i, int mouseSet = 2);
@@ -64,20 +64,20 @@ public:
     // Left and top of line i's own marker in the week area (where the add command hits the new line).
     QPointF MarkerTopLeft(int i) const;
     // Scrolls to the week of line i's reference date and redraws.
-    void ScrollToLine(int i);
+    void ScrollToLine(int i) override;
     // Hit test at the top left of line i's own marker, then SetSelected(HitCount, 1) (the add command).
-    void SelectLineAtMarker(int i);
+    void SelectLineAtMarker(int i) override;
     // SetSelected(HitCount, 1) with the hit list of the last hit test.
-    void ReselectHits() { SetSelected(HitCount(), 1); }
+    void ReselectHits() override { SetSelected(HitCount(), 1); }
     // SetSelected(0, 0).
-    void ClearSelection() { SetSelected(0, 0); }
+    void ClearSelection() override { SetSelected(0, 0); }
     // After the editor that a double click opened closed (OK or Cancel): the week of the line, the panel
     // refreshed from the last hit test, the table marked modified (what the window's Edit command does).
     void AfterEdit();
 
     // Which tables are drawn (the pressed filter buttons of the window's toolbar); takes effect at the
     // next redraw.
-    void SetTablesShown(const std::array<bool, ClockTableKindCount>& shown);
+    void SetTablesShown(const std::array<bool, ClockTableKindCount>& shown) override;
 
     QWidget* WeekArea() const;
     QScrollBar* ScrWeeks() const { return scrWeeks_; }
@@ -86,15 +86,7 @@ public:
     // Refreshes the detail panel and the scroll bar from the plain state and repaints the week area.
     void Refresh();
 
-signals:
-    // A right press hit a line: the Edit menu opens as a context menu at the pointer.
-    void ContextMenuRequested(const QPoint& globalPos);
-    // A double click with a line selected: the window edits it (its Edit command).
-    void EditRequested();
-    // A drag moved a line (ClockModified is set).
-    void LineMoved();
-    // SelectedLine may have changed (a press, a release, a tab of the detail panel).
-    void SelectionChanged();
+    QSize sizeHint() const override { return QSize(Width, Height); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

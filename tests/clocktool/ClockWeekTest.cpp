@@ -14,7 +14,7 @@
 #include "model/Installation.h"
 #include "model/NameTables.h"
 #include "model/Strings.h"
-#include "tests/support/ClockLines.h"
+#include "tests/support/ClockFixtures.h"
 #include "texts/ElementTexts.h"
 
 using namespace zeb;
@@ -22,11 +22,13 @@ using namespace std::chrono;
 
 namespace {
 
-const ClockDateTime Now = zebtest::ClockNow;
+// Thursday 17 December 2026, 09:00: the current week runs from Monday 14 to Sunday 20 December.
+const ClockDateTime Now = local_days{2026y / 12 / 17} + hours{9};
 
 ClockLine Line(int table, int repeatKind, int repeatCount, year_month_day date, int hour, int minute,
                int kind = 1, int level = 255) {
-    return zebtest::ClockLineAt(table, repeatKind, repeatCount, date, hour, minute, kind, 1, level);
+    return zeb::testing::MakeClockLine(kind, 1, level, table, repeatKind, repeatCount,
+                                  local_days{date} + hours{hour} + minutes{minute});
 }
 
 // A shown marker as "row hh:mm" of its tip (a main marker gets a "*"); the tip in thirds of a pixel is

@@ -7,17 +7,19 @@
 #include <string>
 
 #include "clocktool/WeekRules.h"
-#include "tests/support/ClockLines.h"
+#include "tests/support/ClockFixtures.h"
 
 using namespace zeb;
 using namespace std::chrono;
 
 namespace {
 
-const ClockDateTime Now = zebtest::ClockNow;
+// Thursday 17 December 2026, 09:00: the current week runs from Monday 14 to Sunday 20 December.
+const ClockDateTime Now = local_days{2026y / 12 / 17} + hours{9};
 
 ClockLine Line(int table, int repeatKind, int repeatCount, year_month_day date, int hour, int minute) {
-    return zebtest::ClockLineAt(table, repeatKind, repeatCount, date, hour, minute);
+    return zeb::testing::MakeClockLine(1, 1, 255, table, repeatKind, repeatCount,
+                                  local_days{date} + hours{hour} + minutes{minute});
 }
 
 // "dd.mm.yy hh:mm" of the stored bytes.
@@ -29,25 +31,21 @@ std::string Stored(const ClockLine& l) {
 
 }  // namespace
 
-TEST(WeekRulesTest, MondayAndRowOfADate) {
-    EXPECT_EQ(MondayOf(local_days{2026y / 12 / 17}), local_days{2026y / 12 / 14});
-    EXPECT_EQ(MondayOf(local_days{2026y / 12 / 14}), local_days{2026y / 12 / 14});
-    EXPECT_EQ(MondayOf(local_days{2026y / 12 / 20}), local_days{2026y / 12 / 14});  // a Sunday
-    EXPECT_EQ(MondayOf(local_days{2027y / 1 / 1}), local_days{2026y / 12 / 28});   // across New Year
-    EXPECT_EQ(CurrentMonday(Now), local_days{2026y / 12 / 14});
+TEST(WeekRulesTest, RowOfADate) {
     EXPECT_EQ(WeekRow(local_days{2026y / 12 / 14}), 0);
+    EXPECT_EQ(WeekRow(local_days{2026y / 12 / 17}), 3);
     EXPECT_EQ(WeekRow(local_days{2026y / 12 / 20}), 6);
+    EXPECT_EQ(WeekRow(local_days{2027y / 1 / 1}), 4);
 }
 
-TEST(WeekRulesTest, MonthsKeepTheDayOrTakeTheLastOne) {
+TEST(WeekRulesTest, MonthlyStepsGoOnFromAShortenedDay) {
+    // 31 January, 28 February, 28 March; and back from 31 March to 28 February.
     const auto at = [](year_month_day d) { return local_days{d} + hours{7}; };
-    EXPECT_EQ(AddClockMonths(at(2026y / 1 / 31), 1), at(2026y / 2 / 28));
-    EXPECT_EQ(AddClockMonths(at(2024y / 1 / 31), 1), at(2024y / 2 / 29));
-    EXPECT_EQ(AddClockMonths(at(2026y / 3 / 31), -1), at(2026y / 2 / 28));
-    EXPECT_EQ(AddClockMonths(at(2026y / 11 / 15), 3), at(2027y / 2 / 15));
-    // Stepping goes on from a day a shorter month cut: 31 January, 28 February, 28 March.
     const RepeatInterval monthly{RepeatInterval::Unit::Months, 1};
     EXPECT_EQ(StepRepeat(at(2026y / 1 / 31), monthly, 2), at(2026y / 3 / 28));
+    EXPECT_EQ(StepRepeat(at(2024y / 1 / 31), monthly, 1), at(2024y / 2 / 29));
+    EXPECT_EQ(StepBackTo(at(2026y / 3 / 31), monthly, at(2026y / 3 / 20)), at(2026y / 2 / 28));
+    EXPECT_EQ(FirstStepFrom(at(2026y / 1 / 31), monthly, at(2026y / 3 / 1)), at(2026y / 3 / 28));
 }
 
 TEST(WeekRulesTest, ReferenceDateRules) {
@@ -154,7 +152,7 @@ TEST(WeekRulesTest, MoveClockLine) {
     };
     for (const Case& c : cases) {
         ClockData data;
-        data.WeekStart = CurrentMonday(Now) + days{7 * c.weeksAhead};
+        data.WeekStart = MondayOfWeek(Now) + days{7 * c.weeksAhead};
         data.ClockTable[5] = c.line;
         MoveClockLine(data, 5, c.slot, c.day, Now);
         EXPECT_EQ(Stored(data.ClockTable[5]), c.stored) << c.what;

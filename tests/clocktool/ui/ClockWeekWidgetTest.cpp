@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <chrono>
@@ -15,9 +16,11 @@
 
 #include "clocktool/WeekRules.h"
 #include "clocktool/ui/ClockWeekWidget.h"
+#include "clocktool/ui/FrmKlokken.h"
+#include "model/Prompter.h"
 #include "model/Installation.h"
 #include "model/NameTables.h"
-#include "tests/support/ClockLines.h"
+#include "tests/support/ClockFixtures.h"
 #include "tests/support/TablesFixture.h"
 #include "tests/support/ui/ScreenShot.h"
 #include "texts/ElementTexts.h"
@@ -27,8 +30,14 @@ using namespace std::chrono;
 
 namespace {
 
-const ClockDateTime Now = zebtest::ClockNow;
-constexpr auto Line = zebtest::ClockLineAt;
+// Thursday 17 December 2026, 09:00: the current week runs from Monday 14 to Sunday 20 December.
+const ClockDateTime Now = local_days{2026y / 12 / 17} + hours{9};
+
+ClockLine Line(int table, int repeatKind, int repeatCount, year_month_day date, int hour, int minute, int kind,
+               int number, int level) {
+    return zeb::testing::MakeClockLine(kind, number, level, table, repeatKind, repeatCount,
+                                  local_days{date} + hours{hour} + minutes{minute});
+}
 
 struct Harness {
     std::unique_ptr<Installation> inst = std::make_unique<Installation>(zebtest::FullInstallation(0));
@@ -229,6 +238,36 @@ private slots:
         Harness empty;
         empty.view->ScrWeeks_Change();
         QVERIFY(test::SaveScreen(*empty.view, "FrmKlokken_WeekView_empty"));
+    }
+
+    void TheMainWindowWithABusyWeek() {
+        QTemporaryDir dir;
+        qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        Harness h;
+        AppStateRec app;
+        app.ConfigFileName = "/home/installer/plans/house.voz";
+        h.data.ClockState.ClkFileName = "house.clk";
+        FillBusyTable(h.data);
+        FrmKlokken w(h.data, *h.inst, app);
+        auto* week = w.findChild<ClockWeekWidget*>();
+        QVERIFY(week);
+        week->SetClock([] { return Now; });
+        w.show();
+        w.ScrWeeks_Change();
+        // A press on Wednesday 12:00 selects the lines there; the window's Edit command can act on them.
+        const QPointF at(260, 180);
+        QMouseEvent press(QEvent::MouseButtonPress, at, week->WeekArea()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(week->WeekArea(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, week->WeekArea()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(week->WeekArea(), &release);
+        QCOMPARE(h.data.SelectedLine, 5);
+        QVERIFY(w.findChild<QWidget*>("CmdEdit")->isEnabled());
+        QVERIFY(test::SaveScreen(w, "FrmKlokken_busy"));
+        w.close();
     }
 };
 
