@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "model/Prompter.h"
 #include "model/Reset.h"
 #include "model/Strings.h"
+#include "printing/FrmPrint.h"
 #include "shell/FrmBrindel.h"
 #include "shell/FrmSelectAct.h"
 #include "shell/FrmStart.h"
@@ -54,6 +56,7 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
     auto main = std::make_unique<FrmBrindel>(data);
     RegisterShellEditors(main->ShellContext());
     if (Hooks().RegisterEditors) Hooks().RegisterEditors(main->ShellContext());
+    main->UpdateAvailableCommands();
     main->setCursor(Qt::WaitCursor);
     QApplication::restoreOverrideCursor();
     splash.reset();
@@ -98,6 +101,13 @@ void RegisterProgramWindows() {
         ProgramData& data = Program();
         const TransferDialogResult r = ShowTransferDialog(parent, data.Inst, data.App, data.CentralUpToDate);
         return TransferOutcome{r.Received};
+    };
+    // The report is printed on the printer chosen with the main window's Printer Setup.
+    Hooks().ShowPrintDialog = [](QWidget* parent) {
+        ProgramData& data = Program();
+        static QPrinter fallback;
+        auto* main = qobject_cast<FrmBrindel*>(parent);
+        ShowPrintDialog(parent, data.Inst, data.App, main ? main->Printer() : fallback);
     };
 }
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "editors/functions/FunctionEditors.h"
+#include "editors/lists/FrmList.h"
 #include "model/ui/MessageBoxPrompter.h"
 #include "model/ui/QtTranslations.h"
 #include "resources/pictures/Pictures.h"
@@ -23,7 +25,8 @@ int main(int argc, char** argv) {
     zeb::RegisterProgramWindows();
     // The windows of the editor and printing folders, one line each.
     zeb::Hooks().RegisterEditors = [](const zeb::ShellDialogContext& ctx) {
-        (void)ctx;
+        zeb::RegisterFunctionEditors(ctx);
+        zeb::RegisterListWindows(ctx);
     };
 
     auto window = zeb::Main(zeb::Program(), QApplication::arguments());

@@ -26,6 +26,8 @@
 #include "model/Prompter.h"
 #include "model/Strings.h"
 #include "tests/support/ConfigFixtures.h"
+#include "tests/support/PtyPeer.h"
+#include "tests/support/SimLive.h"
 #include "tests/support/ui/ScreenShot.h"
 
 using namespace zeb;
@@ -251,6 +253,16 @@ private slots:
         QCOMPARE(w.findChild<QPushButton*>("CmdAdd")->text(), QString::fromStdString(GetText(992) + " " + GetText(35)));
         QCOMPARE(w.findChild<QPushButton*>("CmdTest")->text(), QString::fromStdString(GetText(992) + " " + GetText(998)));
 
+        // Without a week view nothing can be selected: Edit, Delete and the on-line test say why they are off.
+        if (!w.WeekView()) {
+            for (const char* name : {"CmdEdit", "CmdDelete", "CmdTest"}) {
+                QVERIFY(!w.findChild<QPushButton*>(name)->isEnabled());
+                QVERIFY(!w.findChild<QPushButton*>(name)->toolTip().isEmpty());
+            }
+            QVERIFY(!Action(w, "mmuEditProp")->isEnabled());
+            QVERIFY(!Action(w, "mmuDelete")->isEnabled());
+        }
+
         // The status: the caption with the clock file's folder, the configuration file without it, and the
         // Save button following ClockModified within half a second.
         QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), QString("HOURVANE - /home/installer/plans/house.clk"), 600);
@@ -355,6 +367,39 @@ private slots:
         w.CmdTest_Click();
         QCOMPARE(prompter.Beeps, 1);
         QVERIFY(!w.MXOcx()->IsOpen());
+    }
+
+    void onLineTestSendsTheSelectedLine() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("Brindel.ini");
+        qputenv("ZEB_INI", ini.toUtf8());
+        sim::SimLive unit;
+        sim::PtyPeer peer(unit);
+        QVERIFY(peer.Start());
+        QVERIFY(WriteSetting("Ports", "COM5", peer.SlavePath(), ini.toStdString()));
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        HourvaneData data;
+        SetModel(data.Inst, 3);
+        data.App.ComPortNumber = 5;
+        data.Inst.SystemSettings.BaudRate = 19200;
+        data.Clock.ClockTable[3].Kind = 5;
+        data.Clock.ClockTable[3].Number = 2;
+        data.Clock.ClockTable[3].Level = 255;
+        FrmKlokken w(data.Clock, data.Inst, data.App);
+        // No line selected: the link opens and closes, nothing is sent, no beep.
+        w.CmdTest_Click();
+        QVERIFY(!w.MXOcx()->IsOpen());
+        QTest::qWait(100);
+        QVERIFY(peer.With([&] { return unit.Frames.empty(); }));
+        // The selected line's function, number and level go out as one command.
+        data.Clock.SelectedLine = 4;
+        w.CmdTest_Click();
+        QVERIFY(!w.MXOcx()->IsOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(peer.With([&] { return !unit.Frames.empty(); }), 2000);
+        QCOMPARE(peer.With([&] { return unit.Frames.front(); }), sim::LiveFrameBytes({1, 5, 2, 255}));
+        QCOMPARE(prompter.Beeps, 0);
+        qputenv("ZEB_INI", iniDir_.filePath("Brindel.ini").toUtf8());
     }
 
 private:
