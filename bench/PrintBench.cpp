@@ -15,6 +15,7 @@
 
 #include "bench/QtBenchMain.h"
 #include "model/NameTables.h"
+#include "printing/PanelPictureSource.h"
 #include "printing/PrinterCanvas.h"
 #include "printing/Report.h"
 #include "tests/support/ConfigFixtures.h"
@@ -45,6 +46,7 @@ void BM_PrintFullReportToPdf(benchmark::State& state) {
     source.Inst = &inst;
     source.FileName = "/home/installer/full.voz";
     source.DateText = "Thursday, 17 December 2026";
+    source.PanelPictureSize = zeb::PanelPictureSizeMm;
     zeb::ReportSelection all{};
     all.fill(true);
     std::size_t pages = 0;
@@ -54,7 +56,7 @@ void BM_PrintFullReportToPdf(benchmark::State& state) {
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-        CountingCanvas canvas(printer);
+        CountingCanvas canvas(printer, zeb::PanelPictureImage);
         if (zeb::RunReport(canvas, source, all) != zeb::ReportOutcome::Printed) state.SkipWithError("not printed");
         pages = canvas.Sent;
     }

@@ -17,6 +17,7 @@
 #include "model/Installation.h"
 #include "model/ui/ApplyLanguage.h"
 #include "printing/FrmPrinting.h"
+#include "printing/PanelPictureSource.h"
 #include "printing/PrinterCanvas.h"
 
 namespace zeb {
@@ -45,8 +46,6 @@ FrmPrint::FrmPrint(const Installation& inst, const AppStateRec& app, QPrinter& p
         box->setObjectName(sections[static_cast<std::size_t>(s)].Control);
         boxes_[static_cast<std::size_t>(s)] = box;
     }
-    // Until the interface sheets are printed, their box says so.
-    boxes_[5]->setToolTip("The interface sheets are not printed in this version.");
 
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(18);
@@ -105,8 +104,6 @@ FrmPrint::~FrmPrint() = default;
 ReportSelection FrmPrint::Selection() const {
     ReportSelection ticked{};
     for (std::size_t s = 0; s < ticked.size(); ++s) ticked[s] = boxes_[s]->isChecked();
-    // The interface sheets are not printed in this version.
-    ticked[5] = false;
     return ticked;
 }
 
@@ -117,9 +114,11 @@ void FrmPrint::CmdOkClick() {
     busy.setWindowModality(Qt::ApplicationModal);
     busy.ShowBusy();
 
-    std::unique_ptr<ReportCanvas> canvas = MakeCanvas ? MakeCanvas() : std::make_unique<PrinterCanvas>(printer_);
+    std::unique_ptr<ReportCanvas> canvas =
+        MakeCanvas ? MakeCanvas() : std::make_unique<PrinterCanvas>(printer_, PanelPictureImage);
     ReportSource source;
     source.Inst = &inst_;
+    source.PanelPictureSize = PanelPictureSizeMm;
     source.FileName = app_.ConfigFileName;
     source.DateText = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -38,8 +38,13 @@ PrinterCanvas::Metrics& PrinterCanvas::MetricsOf(const ReportFont& font) {
 }
 
 double PrinterCanvas::TextWidth(const ReportFont& font, std::string_view text) {
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return MetricsOf(font).M->horizontalAdvance(s) / dotsPerMm_;
+    Metrics& m = MetricsOf(font);
+    auto it = m.Widths.find(std::string(text));
+    if (it == m.Widths.end()) {
+        const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        it = m.Widths.emplace(std::string(text), m.M->horizontalAdvance(s) / dotsPerMm_).first;
+    }
+    return it->second;
 }
 
 double PrinterCanvas::TextHeight(const ReportFont& font) { return MetricsOf(font).M->lineSpacing() / dotsPerMm_; }
@@ -73,7 +78,9 @@ bool PrinterCanvas::EndDoc() {
                     break;
                 case ReportItem::Kind::Picture:
                     if (pictures_) {
-                        const QImage image = pictures_(item.Picture);
+                        auto it = images_.find(item.Picture);
+                        if (it == images_.end()) it = images_.emplace(item.Picture, pictures_(item.Picture)).first;
+                        const QImage& image = it->second;
                         if (!image.isNull())
                             painter.drawImage(QRectF(dot(item.X), dot(item.Y), len(item.W), len(item.H)), image);
                     }

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 
 #include "printing/ReportCanvas.h"
 
@@ -43,6 +44,7 @@ private:
     struct Metrics {
         QFont Font;
         std::unique_ptr<QFontMetricsF> M;
+        std::unordered_map<std::string, double> Widths;  // texts measured before, in mm
     };
     Metrics& MetricsOf(const ReportFont& font);
 
@@ -52,6 +54,8 @@ private:
     double heightMm_ = 0;
     double dotsPerMm_ = 1;
     std::map<std::tuple<std::string, double, bool, bool, bool>, Metrics> metrics_;
+    // One image per picture number, so the document holds each picture once.
+    std::map<int, QImage> images_;
 };
 
 }  // namespace zeb

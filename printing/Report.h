@@ -21,6 +21,7 @@
 namespace zeb {
 
 struct Installation;
+struct InterfaceRec;
 
 // A picture's size in millimetres.
 struct PictureSize {
@@ -92,6 +93,7 @@ private:
     void PrintFunctionEntry(int fnc, int ld);
     void PrintGeneralMood(int ld);
     void GeneralMoodLine(int ld, const std::string& level, const std::string& target);
+    void PrintKeyBand(const InterfaceRec& r, int k);
 
     ReportFrame& f_;
     const ReportSource& src_;

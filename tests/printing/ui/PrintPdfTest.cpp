@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "printing/ReportCanvas.h"
 #include "printing/Report.h"
 #include "tests/support/ToolRunner.h"
 #include "tests/support/ui/ScreenShot.h"
@@ -26,6 +27,24 @@ QStringList Pages(const QString& text) {
 }
 
 constexpr double PtPerMm = 72.0 / 25.4;
+
+// A word of pdftotext -bbox, its box in points from the paper's top left corner.
+struct WordBox {
+    double x0, y0, x1, y1;
+    QString text;
+};
+
+QList<WordBox> WordBoxes(const QString& html) {
+    static const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    QList<WordBox> out;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out << WordBox{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                       m.captured(4).toDouble(), m.captured(5)};
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -116,18 +135,12 @@ private slots:
         // 5 mm inside the printable area (the title box reaches 4 mm beyond the right limit).
         const double margin = 5 * PtPerMm;
         const double slack = 0.5 * PtPerMm;
-        const QRegularExpression word(
-            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
         int words = 0;
-        for (auto it = word.globalMatch(html); it.hasNext();) {
-            const auto m = it.next();
+        for (const WordBox& b : WordBoxes(html)) {
             ++words;
-            const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
-            const double x1 = m.captured(3).toDouble(), y1 = m.captured(4).toDouble();
-            const QString what = m.captured(5);
-            QVERIFY2(x0 >= margin - slack && y0 >= margin - slack, qPrintable(what));
-            QVERIFY2(x1 <= width - margin + slack, qPrintable(what));
-            QVERIFY2(y1 <= height - 2 * margin + slack, qPrintable(what));
+            QVERIFY2(b.x0 >= margin - slack && b.y0 >= margin - slack, qPrintable(b.text));
+            QVERIFY2(b.x1 <= width - margin + slack, qPrintable(b.text));
+            QVERIFY2(b.y1 <= height - 2 * margin + slack, qPrintable(b.text));
         }
         QVERIFY(words > 500);
     }
@@ -149,6 +162,68 @@ private slots:
         Tool("print " + Quote(dir.filePath("missing.voz")) + " " + Quote(none), &status);
         QCOMPARE(status, 1);
         QVERIFY(!QFile::exists(none));
+    }
+
+    // The interface sheets: one page per named interface, the key headings at their places, every
+    // engraving printed on the picture too; a touch panel's and an analogue module's sheet for review.
+    void interfaceSheets() {
+        const QString sheets = dir.filePath("sheets.pdf");
+        int status = -1;
+        Tool("print " + Quote(voz) + " " + Quote(sheets) + " interfaces", &status);
+        QCOMPARE(status, 0);
+        const QStringList pages = Pages(Run("pdftotext -layout " + Quote(sheets) + " -"));
+        QCOMPARE(pages.size(), 3);  // the remote control master, the hall panel, the temperature inputs
+        QVERIFY(pages[1].contains("Hall panel"));
+        QVERIFY(pages[2].contains("Living temperatures"));
+        QVERIFY(pages[2].contains("Analog input number 4"));
+        QVERIFY(!pages[2].contains("Analog input number 5"));
+
+        // Word boxes of page 2 (the hall panel, type 8), in report millimetres.
+        const QString html = Run("pdftotext -bbox -f 2 -l 2 " + Quote(sheets) + " -");
+        // In report millimetres.
+        QList<WordBox> boxes = WordBoxes(html);
+        for (WordBox& b : boxes)
+            for (double* v : {&b.x0, &b.y0, &b.x1, &b.y1}) *v = *v / PtPerMm - 5 - zeb::ReportOrigin;
+        // "Button number k": the heading's top lies at 105 + 19 (k - 1) mm; the word box of the text starts
+        // a little below the top of its line, by the font's internal leading.
+        for (int k = 1; k <= 8; ++k) {
+            bool found = false;
+            for (int i = 0; i + 2 < boxes.size(); ++i)
+                if (boxes[i].text == "Button" && boxes[i + 1].text == "number" && boxes[i + 2].text == QString::number(k)) {
+                    found = true;
+                    QVERIFY2(std::abs(boxes[i].x0) < 0.5, qPrintable(QString::number(boxes[i].x0)));
+                    const double top = 105 + 19 * (k - 1);
+                    QVERIFY2(boxes[i].y0 >= top - 0.5 && boxes[i].y0 <= top + 0.5 + 0.6,
+                             qPrintable(QString("%1 %2").arg(k).arg(boxes[i].y0)));
+                }
+            QVERIFY2(found, qPrintable(QString::number(k)));
+        }
+        // Each engraving is printed twice: in its key's band and on the picture (the 85 mm square at the
+        // top left).
+        for (const char* engraving : {"HALL", "LIGHT", "EVENING", "HOME", "AWAY", "PORCH", "HEAT", "AUTO"}) {
+            int onPicture = 0, inBand = 0;
+            for (const WordBox& b : boxes) {
+                if (b.text != engraving) continue;
+                if (b.x0 >= 0 && b.x1 <= 85 && b.y0 >= 19 && b.y1 <= 104) ++onPicture;
+                else if (b.y0 >= 105) ++inBand;
+            }
+            QVERIFY2(onPicture == 1 && inBand == 1, engraving);
+        }
+        // One picture per sheet (its transparency mask is listed as a second entry of type "smask").
+        const QStringList images = Run("pdfimages -list " + Quote(sheets)).split('\n', Qt::SkipEmptyParts);
+        QList<int> imagePages;
+        for (int i = 2; i < images.size(); ++i)  // after the two heading lines
+            if (images[i].simplified().section(' ', 2, 2) == "image")
+                imagePages << images[i].simplified().section(' ', 0, 0).toInt();
+        QCOMPARE(imagePages, (QList<int>{1, 2, 3}));
+
+        const QString screens = zeb::test::ScreensDir();
+        Run("pdftoppm -r 80 -png -singlefile -f 2 -l 2 " + Quote(sheets) + " " +
+            Quote(QDir(screens).filePath("Report_sheet_touchpanel")));
+        Run("pdftoppm -r 80 -png -singlefile -f 3 -l 3 " + Quote(sheets) + " " +
+            Quote(QDir(screens).filePath("Report_sheet_analog")));
+        QVERIFY(QFile::exists(QDir(screens).filePath("Report_sheet_touchpanel.png")));
+        QVERIFY(QFile::exists(QDir(screens).filePath("Report_sheet_analog.png")));
     }
 
     // One page of every section, for review.

@@ -18,6 +18,7 @@
 
 #include "model/Installation.h"
 #include "model/NameTables.h"
+#include "printing/PanelPictureSource.h"
 #include "printing/PrinterCanvas.h"
 #include "printing/Report.h"
 #include "tests/tools/voztool/LoadFile.h"
@@ -68,9 +69,10 @@ int RunPrint(const Args& args) {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
 
-    zeb::PrinterCanvas canvas(printer);
+    zeb::PrinterCanvas canvas(printer, zeb::PanelPictureImage);
     zeb::ReportSource source;
     source.Inst = &inst;
+    source.PanelPictureSize = zeb::PanelPictureSizeMm;
     source.FileName = state.ConfigFileName;
     source.DateText = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
     const zeb::ReportOutcome r = zeb::RunReport(canvas, source, ticked);
