@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "editors/functions/FrmGenMood.h"
+#include "editors/functions/FrmLocMood.h"
 #include "model/ui/EditorDispatch.h"
 #include "shell/ShellDialogs.h"
 
@@ -22,7 +24,8 @@ ElementEditorFactory FactoryOf(const ShellDialogContext& ctx) {
 }  // namespace
 
 void RegisterFunctionEditors(const ShellDialogContext& ctx) {
-    (void)ctx;
+    RegisterElementEditor(QStringLiteral("FrmLocMood"), FactoryOf<FrmLocMood>(ctx));
+    RegisterElementEditor(QStringLiteral("FrmGenMood"), FactoryOf<FrmGenMood>(ctx));
 }
 
 }  // namespace zeb
