@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "editors/functions/FunctionEditors.h"
+#include "editors/lists/FrmList.h"
 #include "model/ui/MessageBoxPrompter.h"
 #include "model/ui/QtTranslations.h"
 #include "resources/pictures/Pictures.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     // The windows of the editor and printing folders, one line each.
     zeb::Hooks().RegisterEditors = [](const zeb::ShellDialogContext& ctx) {
         zeb::RegisterFunctionEditors(ctx);
+        zeb::RegisterListWindows(ctx);
     };
 
     auto window = zeb::Main(zeb::Program(), QApplication::arguments());
