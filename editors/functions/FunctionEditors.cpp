@@ -2,8 +2,10 @@
 
 #include <QDialog>
 
+#include "editors/functions/FrmDispmsg.h"
 #include "editors/functions/FrmGenMood.h"
 #include "editors/functions/FrmLocMood.h"
+#include "editors/functions/FrmOneFunction.h"
 #include "model/ui/EditorDispatch.h"
 #include "shell/ShellDialogs.h"
 
@@ -26,6 +28,8 @@ ElementEditorFactory FactoryOf(const ShellDialogContext& ctx) {
 void RegisterFunctionEditors(const ShellDialogContext& ctx) {
     RegisterElementEditor(QStringLiteral("FrmLocMood"), FactoryOf<FrmLocMood>(ctx));
     RegisterElementEditor(QStringLiteral("FrmGenMood"), FactoryOf<FrmGenMood>(ctx));
+    RegisterElementEditor(QStringLiteral("FrmOneFunction"), FactoryOf<FrmOneFunction>(ctx));
+    RegisterElementEditor(QStringLiteral("FrmDispmsg"), FactoryOf<FrmDispmsg>(ctx));
 }
 
 }  // namespace zeb

@@ -453,12 +453,19 @@ private slots:
         // Room 0: the button opens nothing.
         e.SelectRoom(*e.rooms, 0);
         bool opened = false;
-        OnModalNamed("FrmRoom", [&opened](QDialog& d) {
-            opened = true;
-            d.reject();
+        QTimer watch;  // rejects a room dialog that should not open, and stops with the click
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&opened] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (d && d->objectName() == QStringLiteral("FrmRoom")) {
+                opened = true;
+                d->reject();
+            }
         });
+        watch.start();
         e.cmdRoom->click();
         QTest::qWait(50);
+        watch.stop();
         QVERIFY(!opened);
         // Room 1: edited and relisted.
         e.SelectRoom(*e.rooms, 1);
