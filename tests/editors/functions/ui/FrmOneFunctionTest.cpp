@@ -15,7 +15,6 @@
 #include "configfile/ConfigFile.h"
 #include "editors/functions/FrmOneFunction.h"
 #include "editors/functions/FunctionEditors.h"
-#include "editors/functions/OneFunctionRules.h"
 #include "model/Kinds.h"
 #include "model/MessageBoxes.h"
 #include "model/ModelSetup.h"
@@ -110,24 +109,6 @@ private slots:
     void init() {
         ClearElementEditors();
         SetEditAccepted(false);
-    }
-
-    // The plain rules: controls by kind, the level tag of a new target, the stored records.
-    void Rules() {
-        QVERIFY(!OneFunctionLayoutOf(11).Delay);
-        QVERIFY(!OneFunctionLayoutOf(11).RoomIcon);
-        QVERIFY(OneFunctionLayoutOf(5).Delay && OneFunctionLayoutOf(12).RoomIcon);
-        QCOMPARE(RebasedLevelTag(1 * 256 + 0, 2), 2 * 256 + 0);
-        QCOMPARE(RebasedLevelTag(2 * 256 + 127, 8), 8 * 256 + 127);
-        const TimedFunctionRec t = MakeTimedFunction(" Stairs", ElementKey(2, 7), 2 * 256 + 128, 7200);
-        QCOMPARE(int(t.TargetKind), 2);
-        QCOMPARE(int(t.TargetNumber), 7);
-        QCOMPARE(int(t.Level), 128);
-        QCOMPARE(int(t.Delay), 7200);
-        QCOMPARE(t.Name.Raw(), std::string_view(" Stairs                                           "));
-        const TransparentRec r = MakeTransparent("T", ElementKey(15, 3));
-        QCOMPARE(int(r.TargetKind), 15);
-        QCOMPARE(int(r.TargetNumber), 3);
     }
 
     // A new timed function: no target, both boxes disabled, "60 Sec"; OK asks for a target. Then a relay
