@@ -31,6 +31,7 @@
 #include "model/Reset.h"
 #include "model/Strings.h"
 #include "model/Utilities.h"
+#include "model/Kinds.h"
 #include "model/ValueKinds.h"
 #include "model/ui/ApplyLanguage.h"
 #include "model/ui/EditorDispatch.h"
@@ -695,7 +696,10 @@ void FrmBrindel::Outl_DblClick() {
     const int v = stored.isValid() ? stored.toInt() : TreeKeyElementKey(TreeNodeKey(item));
     const int kind = (v & ~0xFF) / 256;
     const int number = v & 0xFF;
-    if (Hooks().EditElement) Hooks().EditElement(kind, number);
+    // Outputs are edited in the output-module editor, on the module that carries them.
+    const bool output = kind == ElementKind::Relay || kind == ElementKind::Dimmer || kind == ElementKind::MotorOutput;
+    if (output && Hooks().EditOutput) Hooks().EditOutput(kind, number, this);
+    else if (Hooks().EditElement) Hooks().EditElement(kind, number);
     else EditElement(data_.Inst, kind, number, this);  // the tree is not refreshed afterwards
 }
 

@@ -190,11 +190,11 @@ double OutputModuleEditing::MaxRamp() const {
 ModuleRec OutputModuleEditing::BuildRecord(const std::string& moduleName, std::optional<int> type,
                                            const std::array<RowChoice, 8>& rows) const {
     ModuleRec rec = ModuleCopy;
-    rec.Name = Utf8ToRaw(moduleName);
+    rec.Name = moduleName;
     rec.Type = static_cast<Byte>(type.value_or(ModuleCopy.Type));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         OutputRec& o = rec.Outputs[i];
-        o.Name = Utf8ToRaw(rows[i].Name);
+        o.Name = rows[i].Name;
         if (rows[i].Icon) o.Icon = static_cast<Byte>(*rows[i].Icon);
         if (rows[i].Room) o.Room = static_cast<Byte>(*rows[i].Room & 0xFF);
     }

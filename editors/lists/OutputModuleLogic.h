@@ -97,10 +97,11 @@ public:
     // Limits of the ramp field in seconds for the copy's type.
     double MaxRamp() const;
 
-    // The record OK stores: the copy with the name, type and the per-row choices of the window.
+    // The record OK stores: the copy with the name (record bytes), type and the per-row choices of the
+    // window.
     // An absent choice (nothing selected in that list) keeps what the copy holds.
     struct RowChoice {
-        std::string Name;  // UTF-8, as typed
+        std::string Name;  // as typed, in the installation's code page (record bytes)
         std::optional<int> Icon;
         std::optional<int> Room;
     };

@@ -253,8 +253,8 @@ void TerminalRowModule(QPainter& p, const PictureSpec& s) {
             }
             case Channel::Motor: {
                 // Two relays (direction and power) and the up/down sign.
-                RelayCube(p, x - 17, bottom - 58, 26, 52, QColor(0x2e, 0x9e, 0x5b), false);
-                RelayCube(p, x + 17, bottom - 58, 26, 52, QColor(0x2e, 0x9e, 0x5b), false);
+                RelayCube(p, x - 13, bottom - 58, 22, 52, QColor(0x2e, 0x9e, 0x5b), false);
+                RelayCube(p, x + 13, bottom - 58, 22, 52, QColor(0x2e, 0x9e, 0x5b), false);
                 p.setPen(Line(Ink, 1.4));
                 p.setBrush(Ink);
                 for (int dir : {-1, 1}) {
