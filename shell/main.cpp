@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "editors/lists/FrmOutput.h"
+
 #include "model/ui/MessageBoxPrompter.h"
 #include "resources/pictures/Pictures.h"
 #include "shell/BrindelMain.h"
@@ -21,7 +23,7 @@ int main(int argc, char** argv) {
     zeb::RegisterProgramWindows();
     // The windows of the editor and printing folders, one line each.
     zeb::Hooks().RegisterEditors = [](const zeb::ShellDialogContext& ctx) {
-        (void)ctx;
+        zeb::RegisterOutputEditor(ctx);
     };
 
     auto window = zeb::Main(zeb::Program(), QApplication::arguments());
