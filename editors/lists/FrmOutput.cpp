@@ -565,6 +565,12 @@ bool ShowOutputEditor(const ShellDialogContext& ctx, int newGroup, int newFnc, i
 }
 
 void RegisterOutputEditor(const ShellDialogContext& ctx) {
+    // The list window makes its instance through the dispatch's registry and writes the parameters itself.
+    RegisterElementEditor(QStringLiteral("FrmOutput"), [ctx](Installation& inst, QWidget* parent) -> QDialog* {
+        ShellDialogContext c = ctx;
+        c.Inst = &inst;
+        return new FrmOutput(c, parent);
+    });
     Hooks().EditOutput = [ctx](int kind, int number, QWidget* parent) {
         return ShowOutputEditor(ctx, ListGroup::AllOutputs, kind, number, EditAction::Edit, parent);
     };

@@ -130,8 +130,9 @@ private:
 bool ShowOutputEditor(const ShellDialogContext& ctx, int newGroup, int newFnc, int newLd,
                       std::optional<int> action = std::nullopt, QWidget* parent = nullptr);
 
-// Lets the main window's tree open the editor on a relay, dimmer or motor output (a double click).
-// The context must outlive the registration.
+// Registers the editor with the editor dispatch under "FrmOutput" (the list window opens it from there) and
+// lets the main window's tree open it on a relay, dimmer or motor output (a double click). The context must
+// outlive the registration.
 void RegisterOutputEditor(const ShellDialogContext& ctx);
 
 }  // namespace zeb
