@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
@@ -698,9 +699,23 @@ void FrmBrindel::Outl_DblClick() {
     const int number = v & 0xFF;
     // Outputs are edited in the output-module editor, on the module that carries them.
     const bool output = kind == ElementKind::Relay || kind == ElementKind::Dimmer || kind == ElementKind::MotorOutput;
-    if (output && Hooks().EditOutput) Hooks().EditOutput(kind, number, this);
-    else if (Hooks().EditElement) Hooks().EditElement(kind, number);
+    if (output && Hooks().EditOutput) {
+        // After OK the tree shows the new names and links, with the edited output in view.
+        if (Hooks().EditOutput(kind, number, this)) RedrawTreeAt(v);
+    } else if (Hooks().EditElement) Hooks().EditElement(kind, number);
     else EditElement(data_.Inst, kind, number, this);  // the tree is not refreshed afterwards
+}
+
+void FrmBrindel::RedrawTreeAt(int elementKey) {
+    DrawOutputs();
+    for (QTreeWidgetItemIterator it(outl_); *it; ++it) {
+        const QVariant stored = (*it)->data(0, TreeElementKeyRole);
+        const int key = stored.isValid() ? stored.toInt() : TreeKeyElementKey(TreeNodeKey(*it));
+        if (key != elementKey) continue;
+        outl_->setCurrentItem(*it);
+        outl_->scrollToItem(*it);
+        return;
+    }
 }
 
 // ---- Events ----

@@ -21,6 +21,7 @@
 #include "model/ui/ValueBox.h"
 #include "resources/pictures/ModulePictures.h"
 #include "shell/FrmBrindel.h"
+#include "shell/InstallationTree.h"
 #include "shell/ProgramData.h"
 #include "shell/ShellHooks.h"
 #include "tests/shell/DialogTestSupport.h"
@@ -469,6 +470,10 @@ private slots:
         QCOMPARE(module, 0);
         QCOMPARE(data->Inst.Modules[0].Outputs[0].Name.TrimmedString(), std::string("Ceiling"));
         QVERIFY(w.InstallationModified());
+        // The tree was rebuilt: the edited output is selected and shows its new name.
+        QVERIFY(outl->currentItem());
+        QCOMPARE(outl->currentItem()->data(0, TreeElementKeyRole).toInt(), ElementKey(ElementKind::Relay, 1));
+        QVERIFY(outl->currentItem()->text(0).contains("Ceiling"));
         Hooks() = ShellHooks{};
     }
 
