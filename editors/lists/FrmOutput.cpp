@@ -131,7 +131,6 @@ FrmOutput::FrmOutput(const ShellDialogContext& ctx, QWidget* parent)
         const auto k = static_cast<std::size_t>(i);
         toets_[k] = new QPushButton(fraType_);
         toets_[k]->setObjectName(QStringLiteral("toets_%1").arg(i));
-        toets_[k]->setFocusPolicy(Qt::TabFocus);
         lblNbr_[k] = new QLabel(fraNameOut_);
         lblNbr_[k]->setObjectName(QStringLiteral("LblNbr_%1").arg(i));
         lblNbr_[k]->setMinimumWidth(28);

@@ -270,9 +270,19 @@ private slots:
         TypeAndLeave(e.PowerBox(), "lots", e.ModuleNameBox());
         QCOMPARE(e.PowerBox()->LineEdit()->text(), QStringLiteral("250"));
 
+        // A click on another number button leaves the box: the value goes to the row it was typed for.
+        e.NumberButton(0)->click();
+        e.PowerBox()->LineEdit()->setFocus(Qt::MouseFocusReason);
+        e.PowerBox()->LineEdit()->selectAll();
+        QTest::keyClicks(e.PowerBox()->LineEdit(), "1200");
+        QTest::mouseClick(e.NumberButton(3), Qt::LeftButton);
+        QCOMPARE(e.SelectedOutput(), 3);
+        QCOMPARE(int(e.Editing()->ModuleCopy.Outputs[0].Power), 1200);
+
         e.CmdOkClick();
         QVERIFY(!e.isVisible());
         QCOMPARE(prompter.Beeps, 1);
+        QCOMPARE(int(h.Inst->Modules[0].Outputs[0].Power), 1200);
         QCOMPARE(int(h.Inst->Modules[0].Outputs[2].Time), 15);
         QCOMPARE(int(h.Inst->Modules[0].Outputs[2].Power), 32767);
         QCOMPARE(int(h.Inst->Modules[0].Outputs[1].Power), 250);
