@@ -1,5 +1,7 @@
 #include "configfile/SafeFile.h"
 
+#include "model/FilePaths.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -135,15 +137,14 @@ FileWriteResult WriteFileAtomically(const std::string& path, const std::vector<s
         return result;
     }
 
-    // A link is saved through: the file it points at is the one replaced, and the link stays.
-    std::string target = path;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
+    // A link is saved through: the file it points at is the one replaced (or made, for a dangling link),
+    // and the link stays.
+    const std::string target = ResolveLinkTarget(path);
+    if (target.empty()) {
+        result.ErrorText = ErrorText(ELOOP);
+        return result;
     }
+    struct stat st {};
 
     // Permissions: those of the file being replaced, else those of a new file under the current umask.
     mode_t mode = 0666;

@@ -440,6 +440,7 @@ int TransferLink::RunAttempts(CommStore& store, int block, bool sending, int ret
     lastCode_ = 0;
     portFailed_ = false;
     if (!line_.Open()) {
+        lastCode_ = CommPortNotOpened;
         MsgSelectOtherPort();
         return -1;
     }

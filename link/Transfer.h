@@ -41,6 +41,7 @@ enum CommError : int {
     CommWrongCentral = 666,    // another model code
     CommIncompatible = 667,    // another protocol version
     CommModemConnected = 668,  // "Modem connected?": a carrier wait ran out
+    CommPortNotOpened = 909,   // the port could not be opened ("Select other communication port")
 };
 
 // Protocol bytes.
@@ -129,7 +130,8 @@ public:
     // The command lines of a series (each goes out followed by LF CR).
     std::vector<std::string> ModemCommands(bool callBack, const std::string& callBackNumber) const;
 
-    // After a driver call: connection attempts made and the code of the last attempt (0 on success).
+    // After a driver call: connection attempts made and the code of the last attempt (0 on success;
+    // CommPortNotOpened when the port could not be opened, with no attempt made).
     int Attempts() const { return attempts_; }
     int LastCode() const { return lastCode_; }
 

@@ -1,5 +1,7 @@
 #include "model/IniFile.h"
 
+#include "model/FilePaths.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -65,15 +68,45 @@ bool WriteAll(int fd, const std::string& text) {
 
 bool IniFile::Load(const std::string& path) {
     lines_.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        struct stat st {};
-        return ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
+    error_.clear();
+    // Opened without waiting, so that a pipe or a device named as the settings file cannot hold the
+    // program up; only a regular file of a sane size is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return true;
+        error_ = std::strerror(errno);
+        return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    Parse(ss.str());
+    struct stat st {};
+    std::string text;
+    bool ok = ::fstat(fd, &st) == 0;
+    if (!ok) {
+        error_ = std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        error_ = "it is not a regular file";
+        ok = false;
+    } else if (st.st_size > static_cast<off_t>(MaxSettingsFileSize)) {
+        error_ = "it is larger than " + std::to_string(MaxSettingsFileSize / 1024) + " KB";
+        ok = false;
+    } else {
+        text.resize(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error_ = std::strerror(errno);
+                ok = false;
+                break;
+            }
+            if (n == 0) break;  // the file became shorter while it was read
+            done += static_cast<size_t>(n);
+        }
+        text.resize(done);
+    }
+    ::close(fd);
+    if (!ok) return false;
+    Parse(text);
     return true;
 }
 
@@ -184,7 +217,13 @@ std::string IniFile::Text() const {
     return text;
 }
 
-bool IniFile::Save(const std::string& path) const {
+bool IniFile::Save(const std::string& requested) const {
+    // A link is written through (the file it names is replaced or made; the link stays), and nothing but
+    // a regular file is ever replaced.
+    const std::string path = ResolveLinkTarget(requested);
+    if (path.empty()) return false;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
     const size_t slash = path.find_last_of('/');
     if (slash != std::string::npos && !MakeDirs(path.substr(0, slash))) return false;
     const std::string tmp = path + ".tmp" + std::to_string(::getpid());

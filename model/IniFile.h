@@ -7,6 +7,7 @@
 // The file is written to a temporary file beside it and renamed over it only when complete. While the file
 // holds a secret (the link's call-back password) it is written readable and writable by its owner only.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,12 @@ namespace zeb {
 
 class IniFile {
 public:
-    // Reads path. A missing file gives an empty settings file and true; an unreadable one gives false
-    // (and an empty settings file).
+    // Reads path. A missing file gives an empty settings file and true. A file that cannot be read, or
+    // that is not a regular file (a folder, a pipe, a device) or is larger than MaxSettingsFileSize,
+    // gives false, an empty settings file and the reason in Error(). Never waits on a pipe or device.
     bool Load(const std::string& path);
+    // Why the last Load failed (English, for a message); empty after a successful one.
+    const std::string& Error() const { return error_; }
     // Parses text as the contents of a settings file.
     void Parse(const std::string& text);
 
@@ -36,7 +40,8 @@ public:
     // The file's text as it would be written.
     std::string Text() const;
     // Writes the file (temporary file, then rename). False when it could not be written; the previous file
-    // is then untouched.
+    // is then untouched. A link is written through to the file it names (made when missing); a path that
+    // names anything but a regular file is never replaced.
     bool Save(const std::string& path) const;
 
 private:
@@ -49,7 +54,11 @@ private:
     };
     int FindKey(const std::string& section, const std::string& key) const;
     std::vector<Line> lines_;
+    std::string error_;
 };
+
+// The largest settings file that is read (a real one holds a few hundred bytes).
+inline constexpr std::size_t MaxSettingsFileSize = 1024 * 1024;
 
 // Path of the settings file: the file named by the environment variable ZEB_INI when set, else
 // "Brindel.ini" in $XDG_CONFIG_HOME, else in ~/.config.

@@ -45,9 +45,18 @@ int ValidLanguageOffsetOr0(int offset) { return IsValidLanguageOffset(offset) ? 
 
 int LanguageOffset() { return currentOffset; }
 
-void SetLanguageOffset(int offset) {
-    if (IsValidLanguageOffset(offset)) currentOffset = offset;
+static std::function<void(int)>& LanguageChangeHandler() {
+    static std::function<void(int)> handler;
+    return handler;
 }
+
+void SetLanguageOffset(int offset) {
+    if (!IsValidLanguageOffset(offset) || offset == currentOffset) return;
+    currentOffset = offset;
+    if (LanguageChangeHandler()) LanguageChangeHandler()(offset);
+}
+
+void SetLanguageChangeHandler(std::function<void(int offset)> handler) { LanguageChangeHandler() = std::move(handler); }
 
 bool HasTextEntry(int number) { return FindEntry(number) != nullptr; }
 

@@ -2,6 +2,7 @@
 // The string table: every user-interface text in eight language blocks, looked up by number.
 // A text's number is its English id plus the current language offset. Texts are returned as UTF-8.
 
+#include <functional>
 #include <string>
 
 namespace zeb {
@@ -16,6 +17,9 @@ int ValidLanguageOffsetOr0(int offset);
 // The program-wide language (default 0, English). An invalid offset is ignored.
 int LanguageOffset();
 void SetLanguageOffset(int offset);
+// Called with the new offset after every SetLanguageOffset that changes the language (a program installs
+// it to make its toolkit's own texts follow; none by default). An empty function removes it.
+void SetLanguageChangeHandler(std::function<void(int offset)> handler);
 
 // The text of entry id + LanguageOffset() in UTF-8, taken at each call (nothing is cached, so a
 // language change takes effect at once). An entry that does not exist gives "" and, the first time

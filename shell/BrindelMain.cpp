@@ -54,6 +54,7 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
     auto main = std::make_unique<FrmBrindel>(data);
     RegisterShellEditors(main->ShellContext());
     if (Hooks().RegisterEditors) Hooks().RegisterEditors(main->ShellContext());
+    main->UpdateAvailableCommands();
     main->setCursor(Qt::WaitCursor);
     QApplication::restoreOverrideCursor();
     splash.reset();

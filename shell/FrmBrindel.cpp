@@ -334,8 +334,16 @@ void FrmBrindel::VoorbladLayout() {
     const int toolbarHeight = tlb_->isVisible() ? tlb_->height() : 0;
     const int statusHeight = sbr_->isVisible() ? sbr_->height() : 0;
 
-    aviConn_->move(scaleWidth - static_cast<int>(800 / tpp), menuHeight + scaleHeight - static_cast<int>(300 / tpp));
-    picConn_->move(scaleWidth - static_cast<int>(700 / tpp), menuHeight + scaleHeight - static_cast<int>(300 / tpp));
+    // The connection indicator at the right end of the status bar (its room is kept free there), drawn at
+    // the bar's height so that it is seen whole at any font size.
+    const int side = std::max(8, std::min(static_cast<int>(300 / tpp), statusHeight > 0 ? statusHeight - 2 : 20));
+    const int indicatorTop = statusHeight > 0 ? sbr_->geometry().top() + (statusHeight - side) / 2
+                                              : menuHeight + scaleHeight - side;
+    if (picConn_->pixmap().height() != side) picConn_->setPixmap(pictures::ConnectionPicture(side));
+    picConn_->resize(side, side);
+    aviConn_->resize(side * aviConn_->sizeHint().width() / aviConn_->sizeHint().height(), side);
+    picConn_->move(scaleWidth - static_cast<int>(700 / tpp), indicatorTop);
+    aviConn_->move(scaleWidth - static_cast<int>(800 / tpp), indicatorTop);
     aviConn_->raise();
     picConn_->raise();
 

@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "model/IniFile.h"
+#include "model/MessageBoxes.h"
+#include "model/Prompter.h"
 #include "model/Installation.h"
 #include "model/Strings.h"
 
@@ -70,9 +72,20 @@ std::string CurrentFolder() {
 
 }  // namespace
 
+void ReportUnreadableSettings(const std::string& file, const std::string& reason) {
+    // In English: the language is one of the settings that could not be read.
+    BoxRequest box;
+    box.Title = BoxTitle;
+    box.Text = "The settings file " + file + " cannot be read: " + reason +
+               ".\nThe program goes on with the default settings.";
+    box.Icon = BoxIcon::Warning;
+    CurrentPrompter().Show(box);
+}
+
 void ReadIniSettings(AppStateRec& app, Installation& inst, const std::function<void()>& askLanguage) {
     IniFile ini;
-    ini.Load(SettingsFilePath());  // a missing or unreadable file gives the defaults
+    const std::string file = SettingsFilePath();
+    if (!ini.Load(file)) ReportUnreadableSettings(file, ini.Error());  // the defaults follow
 
     StoreRounded(app.IniLanguage, ReadKey(ini, "Language", "10", 15));
     if (app.IniLanguage < 5000) app.IniLanguage *= 10;
@@ -98,7 +111,8 @@ void ReadIniSettings(AppStateRec& app, Installation& inst, const std::function<v
 bool WriteIniSettings(const AppStateRec& app, const Installation& inst) {
     const std::string file = SettingsFilePath();
     IniFile ini;
-    ini.Load(file);
+    // What could not be read is not written over (it may hold more than these keys).
+    if (!ini.Load(file)) return false;
     ini.Set(GlobalSection, "Language", std::to_string(inst.SystemSettings.LanguageOffset));
     ini.Set(GlobalSection, "Baudrate", std::to_string(inst.SystemSettings.BaudRate));
     ini.Set(GlobalSection, "ComPort", std::to_string(app.ComPortNumber));

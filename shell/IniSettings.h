@@ -31,12 +31,17 @@ std::optional<long long> RoundHalfEven(double value, long long lo, long long hi)
 // app.ComPortNumber and the LanguageOffset and BaudRate of inst.SystemSettings, sets the program-wide
 // language, and changes to the stored working folder when it exists. When the stored language is not one
 // of the eight, the language becomes English and askLanguage runs (the language dialog), which sets the
-// language itself. Nothing is reported; bad values give the defaults described above.
+// language itself. Bad values give the defaults described above; a settings file that cannot be read (not
+// a regular file, too large, no permission) gives the defaults and a message (ReportUnreadableSettings).
 void ReadIniSettings(AppStateRec& app, Installation& inst, const std::function<void()>& askLanguage);
+
+// The message for a settings file that cannot be read, with the reason Load gave; the defaults are used.
+void ReportUnreadableSettings(const std::string& file, const std::string& reason);
 
 // Writes the four keys of section "Global": Language (the installation's LanguageOffset), Baudrate (its
 // BaudRate), ComPort (app.ComPortNumber) and Path (the current folder). Every other section and key of the
-// file is kept. False when the file could not be written.
+// file is kept. False when the file could not be written, or could not be read first (it is then left as
+// it was).
 bool WriteIniSettings(const AppStateRec& app, const Installation& inst);
 
 }  // namespace zeb

@@ -2,9 +2,10 @@
 
 #include <QApplication>
 
+#include "editors/lists/FrmList.h"
 #include "editors/lists/FrmOutput.h"
-
 #include "model/ui/MessageBoxPrompter.h"
+#include "model/ui/QtTranslations.h"
 #include "resources/pictures/Pictures.h"
 #include "shell/BrindelMain.h"
 #include "shell/FrmBrindel.h"
@@ -20,9 +21,11 @@ int main(int argc, char** argv) {
 
     zeb::MessageBoxPrompter prompter;
     zeb::SetPrompter(&prompter);
+    zeb::FollowLanguageWithQtTranslations();
     zeb::RegisterProgramWindows();
     // The windows of the editor and printing folders, one line each.
     zeb::Hooks().RegisterEditors = [](const zeb::ShellDialogContext& ctx) {
+        zeb::RegisterListWindows(ctx);
         zeb::RegisterOutputEditor(ctx);
     };
 

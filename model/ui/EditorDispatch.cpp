@@ -50,6 +50,16 @@ void RegisterElementEditor(const QString& formName, ElementEditorFactory factory
 
 void ClearElementEditors() { Registry().clear(); }
 
+bool HasElementEditor(const QString& formName) {
+    const auto it = Registry().constFind(formName);
+    return it != Registry().constEnd() && *it;
+}
+
+QDialog* MakeElementEditor(const QString& formName, Installation& inst, QWidget* parent) {
+    if (!HasElementEditor(formName)) return nullptr;
+    return Registry().value(formName)(inst, parent);
+}
+
 void ShowElementEditor(Installation& inst, int kind, int index, int action, QWidget* parent) {
     const QString form = ElementEditorForm(kind);
     const auto it = form.isEmpty() ? Registry().constEnd() : Registry().constFind(form);

@@ -47,6 +47,11 @@ QString ElementEditorForm(int kind);
 void RegisterElementEditor(const QString& formName, ElementEditorFactory factory);
 // Removes every registration (tests).
 void ClearElementEditors();
+// Whether a form is registered.
+bool HasElementEditor(const QString& formName);
+// A new instance of a registered form working on inst, for a caller that sets the form's parameters itself
+// (the list window passes its own); nullptr when the form is not registered. The caller owns it.
+QDialog* MakeElementEditor(const QString& formName, Installation& inst, QWidget* parent = nullptr);
 
 // Opens the editor of the kind for element index in the given action and returns when it has closed.
 // A kind without a registered editor beeps and returns; EditAccepted keeps its value then.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdio>
 #include <fstream>
 
@@ -226,6 +228,15 @@ TEST_F(ClockFileFixture, SavingOverALongerFileLeavesExactlyTheClockFile) {
     ASSERT_EQ(WriteClkFile(data, inst).Status, ClkWriteStatus::Written);
     EXPECT_EQ(ReadFileBytes(path), ClockFileImage(data.ClockTable, 1, 0));
     EXPECT_EQ(ReadFileBytes(path).size(), 1308u);
+}
+
+TEST_F(ClockFileFixture, SavingThroughADanglingLinkMakesTheFileAndKeepsTheLink) {
+    std::filesystem::create_symlink("target.clk", folder.Path("link.clk"));
+    data.ClockState.ClkFileName = folder.Path("link.clk");
+    data.ClockState.ClkFormatFlag = 1;
+    ASSERT_EQ(WriteClkFile(data, inst).Status, ClkWriteStatus::Written);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.clk")));
+    EXPECT_EQ(ReadFileBytes(folder.Path("target.clk")), ClockFileImage(data.ClockTable, 1, 0));
 }
 
 TEST_F(ClockFileFixture, NoFileNameWritesNothingAndAsksNothing) {

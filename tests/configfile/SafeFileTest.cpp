@@ -118,6 +118,26 @@ TEST_F(TempDir, WriteThroughALinkReplacesItsTarget) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
 }
 
+// A dangling link: the file it names is made (also through a relative link and a chain of two links), the
+// links stay; a loop of links is refused with nothing written.
+TEST_F(TempDir, WriteThroughADanglingLinkMakesItsTarget) {
+    fs::create_directories(dir / "real");
+    fs::create_symlink("real/a.voz", dir / "link.voz");
+    fs::create_symlink(dir / "link.voz", dir / "link2.voz");
+    const std::vector<std::uint8_t> fresh(40, 2);
+    ASSERT_TRUE(WriteFileAtomically((dir / "link2.voz").string(), fresh).Ok);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.voz"));
+    EXPECT_TRUE(fs::is_symlink(dir / "link2.voz"));
+    EXPECT_EQ(Slurp(dir / "real" / "a.voz"), fresh);
+
+    fs::create_symlink("loop2.voz", dir / "loop1.voz");
+    fs::create_symlink("loop1.voz", dir / "loop2.voz");
+    const FileWriteResult r = WriteFileAtomically((dir / "loop1.voz").string(), fresh);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_FALSE(r.ErrorText.empty());
+    EXPECT_TRUE(fs::is_symlink(dir / "loop1.voz"));
+}
+
 // A file without write permission is not replaced (the superuser may write any file, so only others see it).
 TEST_F(TempDir, WriteRefusesAReadOnlyFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write a read-only file";

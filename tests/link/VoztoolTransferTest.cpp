@@ -103,9 +103,18 @@ TEST(VoztoolTransfer, PortThatCannotBeOpenedWritesNothing) {
     const std::string env = "ZEB_INI='" + folder.Path("Brindel.ini") + "'";
     const ToolRun down = Voztool(env, "download /dev/zeb-no-such-port '" + folder.Path("out.voz") + "'");
     EXPECT_EQ(down.status, 1);
+    // The port's failure is reported with its code and text, never as the success code.
+    EXPECT_EQ(down.out, "909 Select other communication port\n");
     std::ifstream out(folder.Path("out.voz"));
     EXPECT_FALSE(out.good());
     EXPECT_EQ(Voztool(env, "upload x.voz").status, 2);
+
+    const auto bytes = EncodeInstallationFile(zebtest::FullInstallation(3, 5));
+    std::ofstream(folder.Path("in.voz"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const ToolRun up = Voztool(env, "upload '" + folder.Path("in.voz") + "' /dev/zeb-no-such-port");
+    EXPECT_EQ(up.status, 1);
+    EXPECT_EQ(up.out, "909 Select other communication port\n");
 }
 
 }  // namespace

@@ -2,12 +2,19 @@
 // four keys while keeping the rest of the file.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "model/IniFile.h"
 #include "model/Installation.h"
+#include "model/Prompter.h"
 #include "model/Strings.h"
 #include "shell/IniSettings.h"
 
@@ -133,6 +140,69 @@ private slots:
         QCOMPARE(f.Get("Global", "Extra"), std::string("keep"));
         QCOMPARE(f.Get("Clock", "VOZFile"), std::string("/home/a.voz"));
         QVERIFY(QString::fromStdString(f.Text()).startsWith("; settings"));
+    }
+
+    void unreadableSettingsGiveTheDefaultsAndAMessage() {
+        // A pipe nobody writes to, a folder, a device and a file far too large for settings: each gives
+        // the defaults and one message at once, and none is written over afterwards.
+        const std::string fifo = dir_.filePath("fifo.ini").toStdString();
+        QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+        const std::string folder = dir_.filePath("folder.ini").toStdString();
+        QVERIFY(QDir().mkpath(QString::fromStdString(folder)));
+        const std::string huge = dir_.filePath("huge.ini").toStdString();
+        {
+            std::ofstream out(huge, std::ios::binary);
+            out << "[Global]\nBaudrate=9600\n";
+            out.seekp(static_cast<std::streamoff>(MaxSettingsFileSize) + 10);
+            out << ';';
+        }
+        struct Case {
+            std::string path;
+            const char* reason;
+        };
+        const Case cases[] = {{fifo, "not a regular file"}, {folder, "not a regular file"},
+                              {"/dev/zero", "not a regular file"}, {huge, "larger than"}};
+        for (const Case& c : cases) {
+            qputenv("ZEB_INI", QByteArray::fromStdString(c.path));
+            RecordingPrompter prompter;
+            ScopedPrompter scoped(prompter);
+            AppStateRec app;
+            Installation inst;
+            bool asked = false;
+            QElapsedTimer timer;
+            timer.start();
+            ReadIniSettings(app, inst, [&] { asked = true; });
+            QVERIFY2(timer.elapsed() < 1000, c.path.c_str());
+            QVERIFY(asked);  // no language could be read
+            QCOMPARE(app.IniBaudRate, 19200);
+            QCOMPARE(app.ComPortNumber, std::int16_t(2));
+            QCOMPARE(prompter.Boxes.size(), size_t(1));
+            QVERIFY2(prompter.Boxes[0].Text.find(c.path) != std::string::npos, c.path.c_str());
+            QVERIFY2(prompter.Boxes[0].Text.find(c.reason) != std::string::npos, prompter.Boxes[0].Text.c_str());
+
+            QVERIFY(!WriteIniSettings(app, inst));
+        }
+        struct stat st {};
+        QCOMPARE(::lstat(fifo.c_str(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        QVERIFY(QFileInfo(QString::fromStdString(folder)).isDir());
+        QVERIFY(QFileInfo(QString::fromStdString(huge)).size() > qint64(MaxSettingsFileSize));
+    }
+
+    void settingsAreWrittenThroughALink() {
+        // A link to a settings file that does not exist yet: the file is made and the link stays.
+        const QString target = dir_.filePath("real/Brindel.ini");
+        QVERIFY(QDir().mkpath(dir_.filePath("real")));
+        QVERIFY(QFile::link("real/Brindel.ini", dir_.filePath("link.ini")));
+        qputenv("ZEB_INI", dir_.filePath("link.ini").toLocal8Bit());
+        AppStateRec app;
+        Installation inst;
+        inst.SystemSettings.LanguageOffset = 10000;
+        QVERIFY(WriteIniSettings(app, inst));
+        QVERIFY(QFileInfo(dir_.filePath("link.ini")).isSymLink());
+        IniFile f;
+        QVERIFY(f.Load(target.toStdString()));
+        QCOMPARE(f.Get("Global", "Language"), std::string("10000"));
     }
 };
 

@@ -28,6 +28,7 @@
 #include "shell/ProgramVersion.h"
 #include "shell/ShellHooks.h"
 #include "ShellTestSupport.h"
+#include "tests/support/ui/ScreenShot.h"
 
 using namespace zeb;
 
@@ -450,6 +451,38 @@ private slots:
         QVERIFY(t.w->Outl()->isHidden());
         QVERIFY(!t.w->findChild<QAction*>("View")->isChecked());
         QVERIFY(!t.w->ToolbarButton(14)->isChecked());
+    }
+
+    void connectionIndicatorSitsWholeInTheStatusBar() {
+        // In French, at a few window sizes: the picture and the animation lie inside the status bar, at
+        // its height, and the window is rendered for review.
+        SetLanguageOffset(20000);
+        Window t;
+        t.w->setWindowState(Qt::WindowNoState);
+        t.w->show();
+        for (const QSize size : {QSize(900, 600), QSize(640, 480), QSize(1280, 800)}) {
+            t.w->resize(size);
+            QApplication::processEvents();
+            t.w->VoorbladLayout();
+            t.w->AviConn()->show();
+            const QRect bar = t.w->statusBar()->geometry();
+            for (QWidget* indicator : {static_cast<QWidget*>(t.w->PicConn()), static_cast<QWidget*>(t.w->AviConn())}) {
+                const QRect r = indicator->geometry();
+                QVERIFY2(r.top() >= bar.top() && r.bottom() <= bar.bottom(), qPrintable(indicator->objectName()));
+                QVERIFY2(r.left() >= 0 && r.right() < t.w->width(), qPrintable(indicator->objectName()));
+                // Clear of the status panels' texts.
+                QVERIFY2(!r.intersects(t.w->findChild<QLabel*>("sbr_3")->geometry().translated(bar.topLeft())),
+                         qPrintable(indicator->objectName()));
+            }
+            QCOMPARE(t.w->PicConn()->pixmap().height(), t.w->PicConn()->height());
+        }
+        t.w->ApplyWindowLanguage();
+        t.w->DrawScreenInfo();
+        t.w->resize(900, 600);
+        QApplication::processEvents();
+        t.w->VoorbladLayout();
+        QVERIFY(test::SaveScreen(*t.w, "FrmBrindel_fr"));
+        SetLanguageOffset(0);
     }
 };
 

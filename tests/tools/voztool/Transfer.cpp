@@ -37,7 +37,9 @@ zeb::ModemOptions ModemFrom(const zeb::ModemSettingsRec& m) {
 }
 
 int Report(int result, const zeb::TransferLink& link) {
-    const int code = result == 0 ? 0 : link.LastCode();
+    // A failed run never reads as the success code, even when no attempt set a code of its own.
+    int code = result == 0 ? 0 : link.LastCode();
+    if (result != 0 && code == 0) code = zeb::CommProblem;
     if (code == 0)
         std::printf("0\n");
     else

@@ -1,0 +1,32 @@
+#include "model/FilePaths.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace zeb {
+
+std::string ResolveLinkTarget(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0; hops <= 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        std::vector<char> text(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        ssize_t n;
+        while ((n = ::readlink(current.c_str(), text.data(), text.size())) >= static_cast<ssize_t>(text.size()))
+            text.resize(text.size() * 2);
+        if (n < 0) return current;
+        std::string target(text.data(), static_cast<size_t>(n));
+        if (target.empty() || target.front() != '/') {
+            const size_t slash = current.find_last_of('/');
+            if (slash != std::string::npos) target = current.substr(0, slash + 1) + target;
+        }
+        current = target;
+    }
+    errno = ELOOP;
+    return {};
+}
+
+}  // namespace zeb

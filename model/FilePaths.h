@@ -1,0 +1,15 @@
+#pragma once
+// Where a save through a path really writes. A symbolic link is followed to the file it names, link after
+// link, also when that file does not exist yet (a dangling link): the save then creates the file the link
+// names and the link stays a link.
+
+#include <string>
+
+namespace zeb {
+
+// The path a save to path writes: path itself when it is not a link, else the end of its chain of links
+// (relative link texts taken from the link's own folder). Empty, with errno set to ELOOP, for a chain of
+// more than 40 links (a loop).
+std::string ResolveLinkTarget(const std::string& path);
+
+}  // namespace zeb
