@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include <string>
 
 #include "configfile/ConfigFile.h"
+#include "editors/lists/FrmList.h"
 #include "editors/lists/FrmOutput.h"
 #include "model/Kinds.h"
 #include "model/NameTables.h"
@@ -485,6 +487,55 @@ private slots:
         QCOMPARE(outl->currentItem()->data(0, TreeElementKeyRole).toInt(), ElementKey(ElementKind::Relay, 1));
         QVERIFY(outl->currentItem()->text(0).contains("Ceiling"));
         Hooks() = ShellHooks{};
+    }
+
+    // The list window opens the editor for Edit (here a relay output of the group All) and New (a new
+    // module, which stays when the editor is cancelled: the list passes no Action).
+    void OpenedFromTheListWindow() {
+        Harness h;
+        Put(*h.Inst, 0, ModuleType::RelayA, 0);
+        Put(*h.Inst, 1, ModuleType::RelayA, 1, "First floor").Outputs[4].Name = "Landing";
+        RegisterShellEditors(h.Ctx);
+        RegisterOutputEditor(h.Ctx);
+        ListWindowServices s;
+        s.Inst = h.Inst.get();
+        s.App = &h.App;
+        s.CentralUpToDate = &h.CentralUpToDate;
+        s.MarkModified = h.Ctx.MarkModified;
+        FrmList list(s);
+        list.SetMode(1);
+        list.FillList(ListGroup::AllOutputs);
+        int row = -1;
+        for (int r = 0; r < list.Grid()->rowCount(); ++r)
+            if (list.RowKey(r) == ElementKey(ElementKind::Relay, 13)) row = r;
+        QVERIFY(row > 0);
+        list.SelectRow(row);
+        int module = -1, selected = -1;
+        OnModal([&](QDialog& d) {
+            auto& e = static_cast<FrmOutput&>(d);
+            module = e.ModuleIndex();
+            selected = e.SelectedOutput();
+            e.OutputName(4)->setText(QStringLiteral("Stairs"));
+            e.CmdOkClick();
+        });
+        list.cmdListEdit_Click();
+        QCOMPARE(module, 1);
+        QCOMPARE(selected, 4);
+        QCOMPARE(h.Inst->Modules[1].Outputs[4].Name.TrimmedString(), std::string("Stairs"));
+
+        FrmList modules(s);
+        modules.SetMode(1);
+        modules.FillList(ListGroup::DimmerModules);
+        OnModal([&](QDialog& d) {
+            auto& e = static_cast<FrmOutput&>(d);
+            module = e.ModuleIndex();
+            QCOMPARE(e.TypeList()->currentData().toInt(), int(ModuleType::Dimmer8));
+            e.reject();
+        });
+        modules.cmdListNew_Click();
+        QCOMPARE(module, 2);
+        QCOMPARE(int(h.Inst->Modules[2].Type), int(ModuleType::Dimmer8));
+        ClearElementEditors();
     }
 
     // Every module type rendered: the number buttons sit on the picture's terminals.
