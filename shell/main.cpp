@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "editors/functions/FunctionEditors.h"
 #include "editors/lists/FrmList.h"
 #include "editors/lists/FrmOutput.h"
 #include "model/ui/MessageBoxPrompter.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     zeb::RegisterProgramWindows();
     // The windows of the editor and printing folders, one line each.
     zeb::Hooks().RegisterEditors = [](const zeb::ShellDialogContext& ctx) {
+        zeb::RegisterFunctionEditors(ctx);
         zeb::RegisterListWindows(ctx);
         zeb::RegisterOutputEditor(ctx);
     };

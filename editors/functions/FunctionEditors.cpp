@@ -1,0 +1,28 @@
+#include "editors/functions/FunctionEditors.h"
+
+#include <QDialog>
+
+#include "model/ui/EditorDispatch.h"
+#include "shell/ShellDialogs.h"
+
+namespace zeb {
+
+namespace {
+
+// A factory that makes Editor on the dispatch's installation with the program's context.
+template <class Editor>
+ElementEditorFactory FactoryOf(const ShellDialogContext& ctx) {
+    return [ctx](Installation& inst, QWidget* parent) -> QDialog* {
+        ShellDialogContext c = ctx;
+        c.Inst = &inst;
+        return new Editor(c, parent);
+    };
+}
+
+}  // namespace
+
+void RegisterFunctionEditors(const ShellDialogContext& ctx) {
+    (void)ctx;
+}
+
+}  // namespace zeb
