@@ -14,7 +14,6 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
-#include <QTreeWidgetItemIterator>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
@@ -705,24 +704,21 @@ void FrmBrindel::Outl_DblClick() {
     const int v = stored.isValid() ? stored.toInt() : TreeKeyElementKey(TreeNodeKey(item));
     const int kind = (v & ~0xFF) / 256;
     const int number = v & 0xFF;
+    // The node's place, to choose it again in the rebuilt tree. EditAccepted tells afterwards whether an
+    // editor closed with OK (a kind without an editor only beeps and leaves it false).
+    const TreeNodePath path = PathOfTreeNode(item);
+    SetEditAccepted(false);
     // Outputs are edited in the output-module editor, on the module that carries them.
     const bool output = kind == ElementKind::Relay || kind == ElementKind::Dimmer || kind == ElementKind::MotorOutput;
-    if (output && Hooks().EditOutput) {
-        // After OK the tree shows the new names and links, with the edited output in view.
-        if (Hooks().EditOutput(kind, number, this)) RedrawTreeAt(v);
-    } else if (Hooks().EditElement) Hooks().EditElement(kind, number);
-    else EditElement(data_.Inst, kind, number, this);  // the tree is not refreshed afterwards
-}
-
-void FrmBrindel::RedrawTreeAt(int elementKey) {
+    if (output && Hooks().EditOutput) Hooks().EditOutput(kind, number, this);
+    else if (Hooks().EditElement) Hooks().EditElement(kind, number);
+    else EditElement(data_.Inst, kind, number, this);
+    if (!EditAccepted() || outl_->isHidden()) return;
+    // Names and links may have changed: the tree is built anew and the edited element's node chosen.
     DrawOutputs();
-    for (QTreeWidgetItemIterator it(outl_); *it; ++it) {
-        const QVariant stored = (*it)->data(0, TreeElementKeyRole);
-        const int key = stored.isValid() ? stored.toInt() : TreeKeyElementKey(TreeNodeKey(*it));
-        if (key != elementKey) continue;
-        outl_->setCurrentItem(*it);
-        outl_->scrollToItem(*it);
-        return;
+    if (QTreeWidgetItem* node = FindTreeNode(*outl_, path, v)) {
+        outl_->setCurrentItem(node);
+        outl_->scrollToItem(node);
     }
 }
 

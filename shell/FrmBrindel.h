@@ -59,8 +59,6 @@ public:
     void MnuHelpIndex_Click();
     void MnuHelpAbout_Click();
     void Outl_DblClick();
-    // Rebuilds the tree and selects (and shows) the first node of the element key.
-    void RedrawTreeAt(int elementKey);
     // Toolbar button by key ("New", "Open", "Save", "Print", "O", "I", "F", "R", "Com", "Opt", "View").
     void Tlb_ButtonClick(const QString& key);
 

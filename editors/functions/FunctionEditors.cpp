@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "editors/functions/FrmDispmsg.h"
+#include "editors/functions/FrmOneFunction.h"
 #include "model/ui/EditorDispatch.h"
 #include "shell/ShellDialogs.h"
 
@@ -22,7 +24,8 @@ ElementEditorFactory FactoryOf(const ShellDialogContext& ctx) {
 }  // namespace
 
 void RegisterFunctionEditors(const ShellDialogContext& ctx) {
-    (void)ctx;
+    RegisterElementEditor(QStringLiteral("FrmOneFunction"), FactoryOf<FrmOneFunction>(ctx));
+    RegisterElementEditor(QStringLiteral("FrmDispmsg"), FactoryOf<FrmDispmsg>(ctx));
 }
 
 }  // namespace zeb
