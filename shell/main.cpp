@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "editors/functions/FunctionEditors.h"
+#include "editors/interfaces/FrmTouchDef.h"
 #include "editors/lists/FrmList.h"
 #include "editors/lists/FrmOutput.h"
 #include "model/ui/MessageBoxPrompter.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         zeb::RegisterFunctionEditors(ctx);
         zeb::RegisterListWindows(ctx);
         zeb::RegisterOutputEditor(ctx);
+        zeb::RegisterInterfaceEditor(ctx);
     };
 
     auto window = zeb::Main(zeb::Program(), QApplication::arguments());
