@@ -5,6 +5,7 @@
 #include "clocktool/ui/FrmKlokken.h"
 #include "clocktool/ui/HourvaneMain.h"
 #include "model/ui/MessageBoxPrompter.h"
+#include "model/ui/QtTranslations.h"
 #include "model/ui/ValueBox.h"
 #include "resources/pictures/Pictures.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
 
     zeb::MessageBoxPrompter prompter;
     zeb::SetPrompter(&prompter);
+    zeb::FollowLanguageWithQtTranslations();
     auto window = zeb::StartHourvane(zeb::Hourvane());
     int rc = 0;
     if (window) {

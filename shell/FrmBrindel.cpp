@@ -31,6 +31,7 @@
 #include "model/Reset.h"
 #include "model/Strings.h"
 #include "model/Utilities.h"
+#include "model/Kinds.h"
 #include "model/ValueKinds.h"
 #include "model/ui/ApplyLanguage.h"
 #include "model/ui/EditorDispatch.h"
@@ -707,7 +708,10 @@ void FrmBrindel::Outl_DblClick() {
     // editor closed with OK (a kind without an editor only beeps and leaves it false).
     const TreeNodePath path = PathOfTreeNode(item);
     SetEditAccepted(false);
-    if (Hooks().EditElement) Hooks().EditElement(kind, number);
+    // Outputs are edited in the output-module editor, on the module that carries them.
+    const bool output = kind == ElementKind::Relay || kind == ElementKind::Dimmer || kind == ElementKind::MotorOutput;
+    if (output && Hooks().EditOutput) Hooks().EditOutput(kind, number, this);
+    else if (Hooks().EditElement) Hooks().EditElement(kind, number);
     else EditElement(data_.Inst, kind, number, this);
     if (!EditAccepted() || outl_->isHidden()) return;
     // Names and links may have changed: the tree is built anew and the edited element's node chosen.

@@ -28,6 +28,8 @@ struct ShellHooks {
     std::function<void(QWidget* parent, int mode, int group)> ShowListWindow;
     // The editor of an element, through the editor dispatch.
     std::function<void(int kind, int number)> EditElement;
+    // The output-module editor on relay (1), dimmer (2) or motor output (103) number; true after OK.
+    std::function<bool(int kind, int number, QWidget* parent)> EditOutput;
     // The live link: closes its port.
     std::function<void()> EndComm;
     // One step of the live-state poll.

@@ -5,6 +5,7 @@
 #include "editors/functions/FunctionEditors.h"
 #include "editors/interfaces/FrmTouchDef.h"
 #include "editors/lists/FrmList.h"
+#include "editors/lists/FrmOutput.h"
 #include "model/ui/MessageBoxPrompter.h"
 #include "model/ui/QtTranslations.h"
 #include "resources/pictures/Pictures.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     zeb::Hooks().RegisterEditors = [](const zeb::ShellDialogContext& ctx) {
         zeb::RegisterFunctionEditors(ctx);
         zeb::RegisterListWindows(ctx);
+        zeb::RegisterOutputEditor(ctx);
         zeb::RegisterInterfaceEditor(ctx);
     };
 

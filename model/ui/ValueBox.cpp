@@ -52,7 +52,10 @@ ValueBox::ValueBox(QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     edit_->installEventFilter(this);
 
-    connect(edit_, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    connect(edit_, &QLineEdit::textEdited, this, [this] {
+        edited_ = true;
+        marker_ = false;
+    });
     connect(up_, &QToolButton::clicked, this, [this] { Spin(true); });
     connect(down_, &QToolButton::clicked, this, [this] { Spin(false); });
 }
@@ -77,7 +80,16 @@ void ValueBox::ShowValue(std::int32_t raw, int subtype) {
     ValidateValueText(*this, kind_, min_, max_);
     failed_ = false;
     edited_ = false;
+    marker_ = false;
     Finish(oldTag, oldText);
+}
+
+void ValueBox::ShowMarker(const QString& marker, std::int32_t tag) {
+    tag_ = tag;
+    edit_->setText(marker);
+    failed_ = false;
+    edited_ = false;
+    marker_ = true;
 }
 
 std::int32_t ValueBox::RawValue() const { return SplitTag(kind_, tag_).Raw; }
@@ -89,6 +101,10 @@ std::string ValueBox::Text() const { return edit_->text().toStdString(); }
 void ValueBox::SetText(const std::string& text) { edit_->setText(QString::fromStdString(text)); }
 
 bool ValueBox::Validate() {
+    if (marker_) {
+        failed_ = false;
+        return false;
+    }
     const std::int32_t oldTag = tag_;
     const QString oldText = edit_->text();
     failed_ = ValidateValueText(*this, kind_, min_, max_);
@@ -98,6 +114,7 @@ bool ValueBox::Validate() {
 }
 
 bool ValueBox::Spin(bool up) {
+    marker_ = false;
     const std::int32_t oldTag = tag_;
     const QString oldText = edit_->text();
     // The text is validated against the box's own limits; the step keeps within the spin limits.

@@ -45,6 +45,12 @@ public:
     std::int32_t Tag() const override { return tag_; }
     void SetTag(std::int32_t tag) override { tag_ = tag; }
 
+    // Shows a marker in place of a value (a mixed selection's "????") with the tag that a spin step starts
+    // from. While the installer leaves the marker untouched, validating keeps it and changes nothing (no
+    // ValueChanged, no failed entry); typing over it or a spin step makes the box an ordinary one again.
+    void ShowMarker(const QString& marker, std::int32_t tag);
+    bool ShowsMarker() const { return marker_; }
+
     // Validates the text now (what losing the focus does); the result becomes the failed-entry state.
     bool Validate();
     // One spin step; the result (the validation of the text before the step) becomes the state.
@@ -86,6 +92,7 @@ private:
     std::int32_t tag_ = 0;
     bool failed_ = false;
     bool edited_ = false;
+    bool marker_ = false;
 };
 
 // Runs RefuseFailedEntry on the value boxes inside a dialog (visible ones, in the order they were made);
