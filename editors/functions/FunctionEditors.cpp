@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "editors/functions/FrmCond.h"
+#include "editors/functions/FrmTwoFunction.h"
 #include "model/ui/EditorDispatch.h"
 #include "shell/ShellDialogs.h"
 
@@ -22,7 +24,8 @@ ElementEditorFactory FactoryOf(const ShellDialogContext& ctx) {
 }  // namespace
 
 void RegisterFunctionEditors(const ShellDialogContext& ctx) {
-    (void)ctx;
+    RegisterElementEditor(QStringLiteral("FrmTwoFunction"), FactoryOf<FrmTwoFunction>(ctx));
+    RegisterElementEditor(QStringLiteral("FrmCond"), FactoryOf<FrmCond>(ctx));
 }
 
 }  // namespace zeb
