@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "model/Prompter.h"
 #include "model/Reset.h"
 #include "model/Strings.h"
+#include "printing/FrmPrint.h"
 #include "shell/FrmBrindel.h"
 #include "shell/FrmSelectAct.h"
 #include "shell/FrmStart.h"
@@ -99,6 +101,13 @@ void RegisterProgramWindows() {
         ProgramData& data = Program();
         const TransferDialogResult r = ShowTransferDialog(parent, data.Inst, data.App, data.CentralUpToDate);
         return TransferOutcome{r.Received};
+    };
+    // The report is printed on the printer chosen with the main window's Printer Setup.
+    Hooks().ShowPrintDialog = [](QWidget* parent) {
+        ProgramData& data = Program();
+        static QPrinter fallback;
+        auto* main = qobject_cast<FrmBrindel*>(parent);
+        ShowPrintDialog(parent, data.Inst, data.App, main ? main->Printer() : fallback);
     };
 }
 

@@ -703,8 +703,19 @@ void FrmBrindel::Outl_DblClick() {
     const int v = stored.isValid() ? stored.toInt() : TreeKeyElementKey(TreeNodeKey(item));
     const int kind = (v & ~0xFF) / 256;
     const int number = v & 0xFF;
+    // The node's place, to choose it again in the rebuilt tree. EditAccepted tells afterwards whether an
+    // editor closed with OK (a kind without an editor only beeps and leaves it false).
+    const TreeNodePath path = PathOfTreeNode(item);
+    SetEditAccepted(false);
     if (Hooks().EditElement) Hooks().EditElement(kind, number);
-    else EditElement(data_.Inst, kind, number, this);  // the tree is not refreshed afterwards
+    else EditElement(data_.Inst, kind, number, this);
+    if (!EditAccepted() || outl_->isHidden()) return;
+    // Names and links may have changed: the tree is built anew and the edited element's node chosen.
+    DrawOutputs();
+    if (QTreeWidgetItem* node = FindTreeNode(*outl_, path, v)) {
+        outl_->setCurrentItem(node);
+        outl_->scrollToItem(node);
+    }
 }
 
 // ---- Events ----

@@ -41,6 +41,48 @@ QString TreeNodeKey(const QTreeWidgetItem* item) {
     return QStringLiteral("Key%1%2").arg(item->data(0, TreeNodeNumberRole).toInt(), 4, 10, QLatin1Char('0')).arg(key.toInt());
 }
 
+TreeNodePath PathOfTreeNode(const QTreeWidgetItem* item) {
+    TreeNodePath path;
+    const QTreeWidgetItem* node = item;
+    while (node && node->parent()) {
+        path.Keys.insert(path.Keys.begin(), node->data(0, TreeElementKeyRole).toInt());
+        node = node->parent();
+    }
+    if (node && node->treeWidget()) path.Group = node->treeWidget()->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(node));
+    return path;
+}
+
+namespace {
+
+QTreeWidgetItem* FirstNodeOf(QTreeWidgetItem* node, int elementKey) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        QTreeWidgetItem* child = node->child(i);
+        const QVariant key = child->data(0, TreeElementKeyRole);
+        if (key.isValid() && key.toInt() == elementKey) return child;
+        if (QTreeWidgetItem* found = FirstNodeOf(child, elementKey)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QTreeWidgetItem* FindTreeNode(const QTreeWidget& tree, const TreeNodePath& path, int elementKey) {
+    QTreeWidgetItem* node = path.Group >= 0 ? tree.topLevelItem(path.Group) : nullptr;
+    for (std::size_t level = 0; node && level < path.Keys.size(); ++level) {
+        QTreeWidgetItem* next = nullptr;
+        for (int i = 0; i < node->childCount() && !next; ++i) {
+            const QVariant key = node->child(i)->data(0, TreeElementKeyRole);
+            if (key.isValid() && key.toInt() == path.Keys[level]) next = node->child(i);
+        }
+        node = next;
+    }
+    if (node && node->parent() && node->data(0, TreeElementKeyRole).toInt() == elementKey) return node;
+    for (int g = 0; g < tree.topLevelItemCount(); ++g) {
+        if (QTreeWidgetItem* found = FirstNodeOf(tree.topLevelItem(g), elementKey)) return found;
+    }
+    return nullptr;
+}
+
 int TreeKeyElementKey(const QString& key) {
     // Leading-number rule on the text from the 8th character on: blanks skipped, digits taken.
     const QString rest = key.mid(7).trimmed();

@@ -108,6 +108,17 @@ private:
     std::unordered_map<std::int64_t, std::vector<ElementUser>> usersCache_;  // users of this build by kind and number
 };
 
+// Where a node sits: the index of its top-level group, then the element keys of the nodes below it down to
+// the node itself. Kept across a rebuild of the tree, to find the same node again.
+struct TreeNodePath {
+    int Group = -1;
+    std::vector<int> Keys;
+};
+TreeNodePath PathOfTreeNode(const QTreeWidgetItem* item);
+// The node at the path in the tree as it is now; when the path no longer leads to a node of that element
+// (its links changed), the first node of the element in tree order; null when the tree has none.
+QTreeWidgetItem* FindTreeNode(const QTreeWidget& tree, const TreeNodePath& path, int elementKey);
+
 // The node key of a tree node ("Key0012257"); empty for a group node.
 QString TreeNodeKey(const QTreeWidgetItem* item);
 

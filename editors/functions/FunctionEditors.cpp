@@ -3,6 +3,8 @@
 #include <QDialog>
 
 #include "editors/functions/FrmCond.h"
+#include "editors/functions/FrmDispmsg.h"
+#include "editors/functions/FrmOneFunction.h"
 #include "editors/functions/FrmTwoFunction.h"
 #include "model/ui/EditorDispatch.h"
 #include "shell/ShellDialogs.h"
@@ -24,6 +26,8 @@ ElementEditorFactory FactoryOf(const ShellDialogContext& ctx) {
 }  // namespace
 
 void RegisterFunctionEditors(const ShellDialogContext& ctx) {
+    RegisterElementEditor(QStringLiteral("FrmOneFunction"), FactoryOf<FrmOneFunction>(ctx));
+    RegisterElementEditor(QStringLiteral("FrmDispmsg"), FactoryOf<FrmDispmsg>(ctx));
     RegisterElementEditor(QStringLiteral("FrmTwoFunction"), FactoryOf<FrmTwoFunction>(ctx));
     RegisterElementEditor(QStringLiteral("FrmCond"), FactoryOf<FrmCond>(ctx));
 }

@@ -4,8 +4,12 @@
 // modal and visible while the dispatch prepares the nested one, so a test that acts on the nested editor
 // waits for it by its form name.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStringList>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -40,6 +44,28 @@ inline void OnModalNamed(const QString& formName, std::function<void(QDialog&)> 
         });
     });
     timer->start();
+}
+
+// The eight language offsets of the string table.
+inline constexpr int LanguageOffsets[] = {0, 5000, 10000, 20000, 30000, 40000, 50000, 60000};
+
+// The captions of a shown, laid-out window that need more width than their control has: labels, buttons,
+// check and option buttons, and group-box titles. Each entry names the control and its text.
+inline QStringList UnfitCaptions(QWidget& window) {
+    QStringList unfit;
+    auto check = [&unfit](QWidget* w, const QString& text, int needed) {
+        if (w->isVisibleTo(w->window()) && !text.isEmpty() && w->width() < needed)
+            unfit << QStringLiteral("%1 \"%2\" (%3 < %4)").arg(w->objectName(), text).arg(w->width()).arg(needed);
+    };
+    for (QLabel* l : window.findChildren<QLabel*>()) {
+        if (!l->wordWrap() && l->pixmap().isNull()) check(l, l->text(), l->sizeHint().width());
+    }
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+        if (!b->text().isEmpty()) check(b, b->text(), b->sizeHint().width());
+    }
+    for (QGroupBox* g : window.findChildren<QGroupBox*>())
+        check(g, g->title(), g->fontMetrics().horizontalAdvance(g->title()) + 16);
+    return unfit;
 }
 
 }  // namespace zeb::test

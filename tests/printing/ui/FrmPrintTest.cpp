@@ -1,0 +1,183 @@
+// The print dialog: its controls and captions, OK printing the ticked sections, Cancel in the dialog and
+// in the busy window, a cancelled run leaving no PDF file.
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "model/Installation.h"
+#include "model/NameTables.h"
+#include "printing/FrmPrint.h"
+#include "printing/FrmPrinting.h"
+#include "printing/PrinterCanvas.h"
+#include "printing/RecordingCanvas.h"
+#include "tests/support/ConfigFixtures.h"
+#include "tests/support/ui/ScreenShot.h"
+
+using namespace zeb;
+
+namespace {
+
+// Clicks the busy window's Cancel as soon as the run lets events through.
+void CancelBusyWindowSoon() {
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "FrmPrinting" && w->isVisible())
+                w->findChild<QPushButton*>("cmdCancel")->click();
+    });
+}
+
+// A recording canvas that tells how many pages the run sent.
+class CountingCanvas : public RecordingCanvas {
+public:
+    explicit CountingCanvas(std::size_t& pages) : pages_(pages) {}
+    bool EndDoc() override {
+        pages_ = Pages().size();
+        return RecordingCanvas::EndDoc();
+    }
+
+private:
+    std::size_t& pages_;
+};
+
+}  // namespace
+
+class FrmPrintTest : public QObject {
+    Q_OBJECT
+
+    Installation inst = testing::MakeEmptyInstallation(0);
+    AppStateRec app = testing::TestAppState();
+    QPrinter printer{QPrinter::HighResolution};
+
+private slots:
+    void initTestCase() {
+        ApplyLanguage(TableMode{});
+        app.ConfigFileName = "/tmp/house.voz";
+        for (int i = 0; i < 30; ++i) inst.Flags[static_cast<std::size_t>(i)].Name = NameText("Flag");
+    }
+
+    void controlsCaptionsAndOrder() {
+        FrmPrint d(inst, app, printer);
+        QCOMPARE(d.windowTitle(), QString("Print Zozodudi file"));
+        QCOMPARE(d.findChild<QGroupBox*>("FraPrint")->title(), QString("Select items to print"));
+        QCOMPARE(d.findChild<QLabel*>("lblOutput")->text(), QString("Outputs:"));
+        QCOMPARE(d.findChild<QLabel*>("LblInput")->text(), QString("Interfaces:"));
+        QCOMPARE(d.findChild<QLabel*>("LblFunction")->text(), QString("Functions:"));
+        const QStringList captions = {"Outputs",
+                                      "List Relays",
+                                      "List Dimmers",
+                                      "List Not connected",
+                                      "Inputs and others",
+                                      "Interface data",
+                                      "Timed function",
+                                      "Motor Start/Stop",
+                                      "Fan function",
+                                      "Local mood",
+                                      "Timed local mood",
+                                      "General mood",
+                                      "Transparent",
+                                      "Messages and Alarmen",
+                                      "Condition",
+                                      "Process functions",
+                                      "If-Then-Else functions",
+                                      "Flags",
+                                      "Option"};
+        for (int s = 0; s < ReportSectionCount; ++s) {
+            QCheckBox* box = d.SectionBox(s);
+            QCOMPARE(box->text(), captions[s]);
+            QVERIFY(!box->isChecked());
+            QCOMPARE(d.findChild<QCheckBox*>(ReportSections()[static_cast<std::size_t>(s)].Control), box);
+        }
+        auto* ok = d.findChild<QPushButton*>("cmdOk");
+        auto* cancel = d.findChild<QPushButton*>("cmdCancel");
+        QCOMPARE(ok->text(), QString("OK"));
+        QCOMPARE(cancel->text(), QString("Cancel"));
+        QVERIFY(!ok->isDefault() && !cancel->isDefault());
+        // The tab order is the print order, then OK and Cancel.
+        QWidget* w = d.SectionBox(0);
+        for (int s = 1; s < ReportSectionCount; ++s) {
+            w = w->nextInFocusChain();
+            while (!qobject_cast<QAbstractButton*>(w)) w = w->nextInFocusChain();
+            QCOMPARE(w, static_cast<QWidget*>(d.SectionBox(s)));
+        }
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        // The two function columns stand side by side, six boxes each.
+        QCOMPARE(d.SectionBox(6)->y(), d.SectionBox(12)->y());
+        QVERIFY(d.SectionBox(12)->x() > d.SectionBox(6)->x());
+        QCOMPARE(d.SectionBox(11)->y(), d.SectionBox(17)->y());
+        QVERIFY(test::SaveScreen(d, "FrmPrint"));
+    }
+
+    void okPrintsTheTickedSectionsAndClosesBothWindows() {
+        FrmPrint d(inst, app, printer);
+        std::size_t pages = 0;
+        d.MakeCanvas = [&pages]() -> std::unique_ptr<ReportCanvas> {
+            return std::make_unique<CountingCanvas>(pages);
+        };
+        d.SectionBox(17)->setChecked(true);
+        d.SectionBox(18)->setChecked(true);
+        d.show();
+        d.findChild<QPushButton*>("cmdOk")->click();
+        QCOMPARE(d.Outcome(), ReportOutcome::Printed);
+        QCOMPARE(pages, std::size_t(3));  // thirty flags on two pages, the options sheet on a third
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(!d.isVisible());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!(w->objectName() == "FrmPrinting" && w->isVisible()));
+    }
+
+    void cancelInTheDialogPrintsNothing() {
+        FrmPrint d(inst, app, printer);
+        bool made = false;
+        d.MakeCanvas = [&made]() -> std::unique_ptr<ReportCanvas> {
+            made = true;
+            return std::make_unique<RecordingCanvas>();
+        };
+        d.SectionBox(17)->setChecked(true);
+        d.show();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!made);
+    }
+
+    void cancelInTheBusyWindowAbandonsTheDocument() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("report.pdf");
+        QPrinter out(QPrinter::HighResolution);
+        out.setOutputFormat(QPrinter::PdfFormat);
+        out.setOutputFileName(pdf);
+        FrmPrint d(inst, app, out);
+        for (int s : {0, 17, 18}) d.SectionBox(s)->setChecked(true);
+        d.show();
+        CancelBusyWindowSoon();
+        d.findChild<QPushButton*>("cmdOk")->click();
+        QCOMPARE(d.Outcome(), ReportOutcome::Cancelled);
+        QVERIFY(!QFile::exists(pdf));
+
+        // The same run without Cancel writes the file.
+        FrmPrint again(inst, app, out);
+        for (int s : {0, 17, 18}) again.SectionBox(s)->setChecked(true);
+        again.show();
+        again.findChild<QPushButton*>("cmdOk")->click();
+        QCOMPARE(again.Outcome(), ReportOutcome::Printed);
+        QVERIFY(QFile::exists(pdf));
+    }
+
+    void busyWindowWhilePrinting() {
+        FrmPrinting busy;
+        busy.ShowBusy();
+        QVERIFY(QTest::qWaitForWindowExposed(&busy));
+        QCOMPARE(busy.windowTitle(), QString("Printing ..."));
+        QVERIFY(test::SaveScreen(busy, "FrmPrinting_report"));
+    }
+};
+
+QTEST_MAIN(FrmPrintTest)
+#include "FrmPrintTest.moc"
