@@ -197,34 +197,4 @@ LoadStatus LoadInstallationFile(Installation& inst, AppStateRec& app, const File
     return status;
 }
 
-std::vector<std::uint8_t> EncodeInstallationFile(const Installation& inst) {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(LargestFileSize);
-    ByteWriter out(bytes);
-    out.Chars(std::string_view(FileMagic, 3));
-    out.U8(CurrentFileVersion);
-    out.U8(inst.CentralModel);
-    ForEachCurrentSection(inst, true, [&](const char*, auto records) {
-        for (const auto& r : records) Encode(out, r);
-    });
-    out.Chars(std::string_view(FileMagic, 3));
-    return bytes;
-}
-
-SaveResult SaveInstallationFile(const Installation& inst, AppStateRec& app, SaveFileOps* ops) {
-    SaveResult result;
-    if (app.FileVersion != CurrentFileVersion && CurrentPrompter().Show(ConvertOnSaveBox()) != BoxAnswer::Ok) {
-        result.Status = SaveStatus::Cancelled;
-        return result;
-    }
-    const FileWriteResult written = WriteFileAtomically(app.ConfigFileName, EncodeInstallationFile(inst), ops);
-    if (!written.Ok) {
-        result.ErrorText = written.ErrorText;
-        return result;
-    }
-    app.FileVersion = CurrentFileVersion;
-    result.Status = SaveStatus::Saved;
-    return result;
-}
-
 }  // namespace zeb

@@ -10,9 +10,12 @@
 
 namespace zeb {
 
-FrmStart::FrmStart(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+FrmStart::FrmStart(QWidget* parent) : FrmStart(QStringLiteral("BRINDEL"), QString(), parent) {}
+
+FrmStart::FrmStart(const QString& programName, const QString& versionText, QWidget* parent)
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName("frmStart");
-    setWindowTitle("BRINDEL");
+    setWindowTitle(programName);
 
     auto* frame = new QFrame(this);
     frame->setObjectName("fraMainFrame");
@@ -23,7 +26,8 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::Fra
     logo->setAlignment(Qt::AlignCenter);
 
     const ProgramVersion v = CurrentProgramVersion();
-    lblVersion_ = new QLabel(QString("Version %1.%2").arg(v.Major).arg(v.Minor), frame);
+    lblVersion_ = new QLabel(versionText.isEmpty() ? QString("Version %1.%2").arg(v.Major).arg(v.Minor) : versionText,
+                             frame);
     lblVersion_->setObjectName("lblVersion");
     lblVersion_->setAlignment(Qt::AlignRight);
     lblPlatform_ = new QLabel(frame);

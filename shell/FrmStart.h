@@ -3,6 +3,7 @@
 // operating system it runs on.
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 
@@ -12,6 +13,8 @@ class FrmStart : public QDialog {
     Q_OBJECT
 public:
     explicit FrmStart(QWidget* parent = nullptr);
+    // The splash of another program of the product: its name as the window title and its own version text.
+    FrmStart(const QString& programName, const QString& versionText, QWidget* parent = nullptr);
 
     QLabel* LblVersion() const { return lblVersion_; }
     QLabel* LblPlatform() const { return lblPlatform_; }

@@ -62,8 +62,9 @@ public:
     // A receive completed and replaced the installation during this opening.
     bool Received() const { return received_; }
 
-    // The buttons' actions (also run by their clicks).
-    void cmdSendOK_Click();
+    // The buttons' actions (also run by their clicks). A variant of the dialog (the clock tool's) runs
+    // its own transfer on OK.
+    virtual void cmdSendOK_Click();
     void CmdRcv_Click();
     void cmdSendCancel_Click();
     void CmdPrgModem_Click();
@@ -80,7 +81,7 @@ protected:
 public:
     void reject() override;
 
-private:
+protected:
     void BuildControls();
     void Load();
     void SetCaptions();

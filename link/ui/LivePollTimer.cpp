@@ -43,3 +43,7 @@ void LivePollTimer::HideAnimation() {
 }
 
 }  // namespace zeb
+
+// The meta-object code of the poll timer lives in this file, so that a program that has no poll (the
+// clock tool) links none of it.
+#include "moc_LivePollTimer.cpp"

@@ -1,0 +1,126 @@
+#pragma once
+// The commands of the clock tool's main window on the clock table: New, Open, Save, Save As, reading a
+// configuration file, adding, editing and deleting a line, receiving and sending, and the save question
+// that New, Open and closing ask. The window only shows and forwards: everything it must do on screen
+// (file dialogs, the week view, the clock line editor, the transfer dialog) goes through ClockToolView,
+// and every box through the prompter, so a table-driven test runs the commands without a window.
+//
+// Where this differs from the tool as it always behaved:
+// - Delete and a completed Receive mark the table modified, so closing afterwards asks to save.
+// - After New (and at start) the clock file's name is derived from the configuration file and lies in the
+//   working folder; a Save under that name never overwrites an existing file without asking: it offers
+//   Save As (whose dialog asks before replacing).
+// - Open of a file that is not a clock file (or is damaged or unreadable) changes nothing: the table, the
+//   file name and the modified state stay, so a later Save never writes over the foreign file.
+// - Cancel in the clock line editor of a new line frees the line and leaves the table unmodified.
+// - File names work with both separators ("/" and "\").
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "clocktool/ClockTable.h"
+#include "model/Prompter.h"
+
+namespace zeb {
+
+struct Installation;
+struct AppStateRec;
+
+// What the commands need of the main window.
+class ClockToolView {
+public:
+    virtual ~ClockToolView() = default;
+    // File dialogs; nothing when the user cancelled.
+    virtual std::optional<std::string> ChooseClockFileToOpen() = 0;
+    virtual std::optional<std::string> ChooseClockFileToSave(const std::string& preset) = 0;
+    virtual std::optional<std::string> ChooseConfigFile() = 0;
+    // The week view: full redraw; the day bands from the installation's workdays; scroll to the week of a
+    // line's reference date (and redraw); select line index as a hit at its own marker; select the first
+    // hit of the last hit test again; clear the selection and the detail panel.
+    virtual void RedrawWeek() = 0;
+    virtual void SetDayBands() = 0;
+    virtual void ScrollToLine(int index) = 0;
+    virtual void SelectLineAtMarker(int index) = 0;
+    virtual void ReselectHits() = 0;
+    virtual void ClearSelection() = 0;
+    // The clock line editor on the selected line, modally; action 1 new line, 3 edit. True on OK.
+    virtual bool EditClockLine(int action) = 0;
+    // The clock transfer dialog, modally; true when the table was received from the central unit.
+    virtual bool TransferClocks(bool receive) = 0;
+    // The pointer while a command works.
+    virtual void SetBusyPointer(bool busy) { (void)busy; }
+};
+
+// The name of the clock file that belongs to a configuration file: its name without folder and extension
+// followed by ".clk" ("house.voz" and "C:\plans\house.voz" give "house.clk"; "house" gives "house.clk");
+// empty for an empty name.
+std::string ClockFileNameFromConfig(const std::string& configFileName);
+// The part of a path after its last "/" or "\" (the whole path when it has neither).
+std::string FileNameOfPath(const std::string& path);
+
+// The fixed texts of the commands.
+inline constexpr const char* NoConfigLoadedText =
+    "Geen BRINDEL '.VOZ' bestand ingeladen, u dient dit eerst te doen!";
+inline constexpr const char* NoMoreMemoryText = "No more memory!";
+
+// "File <name> is changed!" / "Save now?" with Yes, No and Cancel (Yes by default), question icon.
+BoxRequest AskSaveClockChangesRequest(const std::string& clkFileName);
+BoxAnswer AskSaveClockChanges(const std::string& clkFileName);
+// "Mag <level> <element> verwijderd worden?" with Yes and No (No by default), no icon.
+BoxRequest DeleteLineQuestion(const Installation& inst, const ClockLine& line);
+
+class ClockCommands {
+public:
+    ClockCommands(ClockData& data, Installation& inst, AppStateRec& app, ClockToolView& view);
+
+    // The PC's local time (tests fix it).
+    std::function<ClockDateTime()> Now;
+
+    // File New: the save question; format flag 1; the clock file name from the configuration file; every
+    // line freed. ClockModified stays as it was (after No it stays set).
+    void FileNew();
+    // Open clock file: the save question, the open dialog, the file read. A cancelled dialog changes
+    // nothing.
+    void FileOpenClock();
+    // Save: writes ClkFileName (Save As when there is none, or when the name was derived from the
+    // configuration file and such a file exists already). True when the file was written.
+    bool FileSave();
+    // Save As: the save dialog preset with ClkFileName, then the write. True when written.
+    bool FileSaveAs();
+    // Read configuration file: the open dialog, the load, the clock file name from the new file, the day
+    // bands. No save question; the lines stay.
+    void FileOpenConfig();
+    // Adds a line to table t (0..4) through the clock line editor.
+    void AddLine(int table);
+    // Edits the selected line (nothing without a selection).
+    void EditLine();
+    // Deletes the selected line after the question (nothing without a selection).
+    void DeleteLine();
+    void Receive();
+    void Send();
+
+    // The save question of New, Open and closing: true when the command may go on (no changes, No, or
+    // Yes and the save wrote the file).
+    bool SaveQuestion();
+    // Closing the main window: true when it may close.
+    bool QueryClose() { return SaveQuestion(); }
+
+    // The loaded configuration file of the start procedure and of FileOpenConfig (its own messages shown).
+    // Empties ConfigFileName for a missing or refused file.
+    void LoadConfigFile();
+
+    // True while ClkFileName was derived from the configuration file and no save or open confirmed it.
+    bool ClockNameDerived() const { return nameDerived_; }
+
+private:
+    bool WriteTo(const std::string& name);
+
+    ClockData& data_;
+    Installation& inst_;
+    AppStateRec& app_;
+    ClockToolView& view_;
+    bool nameDerived_ = false;
+};
+
+}  // namespace zeb

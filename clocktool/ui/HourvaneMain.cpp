@@ -1,0 +1,82 @@
+#include "clocktool/ui/HourvaneMain.h"
+
+#include <QApplication>
+
+#include "clocktool/ClockFile.h"
+#include "clocktool/ui/FrmKlokken.h"
+#include "clocktool/ui/FrmSelectClkAct.h"
+#include "model/Prompter.h"
+#include "shell/FrmStart.h"
+#include "shell/FrmTaal.h"
+#include "shell/IniSettings.h"
+#include "shell/ProgramVersion.h"
+
+namespace zeb {
+
+HourvaneData& Hourvane() {
+    static HourvaneData data;
+    return data;
+}
+
+std::string HourvaneVersionText() {
+    const ProgramVersion v = CurrentProgramVersion();
+    return "Version " + std::to_string(v.Major) + "." + std::to_string(v.Minor) + "/" + std::to_string(v.Revision);
+}
+
+namespace {
+
+BoxAnswer ToolBox(const char* text, BoxButtons buttons) {
+    BoxRequest box;
+    box.Title = ClockToolTitle;
+    box.Text = text;
+    box.Buttons = buttons;
+    return CurrentPrompter().Show(box);
+}
+
+}  // namespace
+
+std::unique_ptr<FrmKlokken> StartHourvane(HourvaneData& data, const HourvaneStartHooks& hooks) {
+    data.App.ProgramName = "HOURVANE";
+    ReadIniSettings(data.App, data.Inst, [&data] {
+        FrmTaal taal(data.App, data.Inst);
+        taal.exec();
+    });
+    ReadClockSettings(data.Clock, data.App);
+
+    auto splash = std::make_unique<FrmStart>(QStringLiteral("HOURVANE"), QString::fromStdString(HourvaneVersionText()));
+    splash->show();
+    splash->setCursor(Qt::WaitCursor);
+    splash->repaint();
+    QCoreApplication::processEvents();
+
+    auto main = std::make_unique<FrmKlokken>(data.Clock, data.Inst, data.App);
+    if (hooks.PrepareMainWindow) hooks.PrepareMainWindow(*main);
+    main->setCursor(Qt::WaitCursor);
+    splash.reset();
+    main->show();
+
+    ClockCommands& commands = main->Commands();
+    commands.LoadConfigFile();
+    bool prompted = false;
+    while (data.App.ConfigFileName.empty()) {
+        if (ToolBox(LoadConfigPromptText, BoxButtons::OkCancel) != BoxAnswer::Ok) {
+            // The program ends here: nothing is written to the settings file.
+            main->hide();
+            return nullptr;
+        }
+        prompted = true;
+        main->mmuFileOpenVOZ_Click();
+    }
+    if (prompted) ToolBox(ConfigLoadedNoticeText, BoxButtons::Ok);
+
+    main->mmuFileNew_Click();
+    main->SetDayBands();
+    FrmSelectClkAct start(*main, main.get());
+    if (hooks.RunStartDialog) hooks.RunStartDialog(start);
+    else start.exec();
+    main->ScrWeeks_Change();
+    main->unsetCursor();
+    return main;
+}
+
+}  // namespace zeb

@@ -1,0 +1,325 @@
+// The clock line editor: loading a line, the ShowSetting rules as a table (level, icon and date controls),
+// what OK stores (tables, reference dates, levels, counts), "Select an item!", Cancel of a new and of an
+// edited line, the level when the element's kind changes, and its look for a relay, a dimmer and a sensor
+// line.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QtTest>
+#include <memory>
+
+#include "clocktool/ClockDates.h"
+#include "clocktool/ui/FrmClkEdit.h"
+#include "model/Installation.h"
+#include "model/NameTables.h"
+#include "model/Prompter.h"
+#include "model/Strings.h"
+#include "model/ui/ValueBox.h"
+#include "tests/support/ClockFixtures.h"
+#include "tests/support/TablesFixture.h"
+#include "tests/support/ui/ScreenShot.h"
+#include "texts/ElementLists.h"
+#include "texts/ListControl.h"
+
+using namespace zeb;
+using namespace std::chrono;
+
+namespace {
+
+// Wednesday 13 March 2024, 15:42: the current week starts on Monday 11 March; the Sunday before is the 10th.
+ClockDateTime TestNow() { return local_days{year{2024} / 3 / 13} + hours{15} + minutes{42}; }
+
+template <class T>
+T* Control(QWidget& w, const char* name) {
+    T* c = w.findChild<T*>(name);
+    if (!c) qFatal("control %s missing", name);
+    return c;
+}
+
+bool Shown(QWidget& w, const char* name) { return !Control<QWidget>(w, name)->isHidden(); }
+
+struct Editor {
+    explicit Editor(const ClockLine& line, int action = 3) {
+        SetLanguageOffset(0);
+        data.ClockTable[5] = line;
+        data.SelectedLine = 6;
+        dialog = std::make_unique<FrmClkEdit>(data, inst);
+        dialog->Action = action;
+        dialog->Now = TestNow;
+        dialog->PressTableFilter = [this](int t) { pressed.push_back(t); };
+        loaded = dialog->Load();
+    }
+    FrmClkEdit& operator*() { return *dialog; }
+    FrmClkEdit* operator->() { return dialog.get(); }
+    void Ok() { Control<QPushButton>(*dialog, "CmdOK")->click(); }
+    const ClockLine& Line() const { return data.ClockTable[5]; }
+
+    Installation inst = zebtest::FullInstallation(3, 7);
+    ClockData data;
+    std::unique_ptr<FrmClkEdit> dialog;
+    std::vector<int> pressed;
+    bool loaded = false;
+};
+
+// The number of the first element of a kind in the editor's list of its group.
+int FirstOf(const Installation& inst, int group, int kind) {
+    RowList list;
+    FillElementList(inst, list, group, 2, false, 2);
+    for (const ListRow& r : list.Rows)
+        if (((r.Data >> 8) & 0xFF) == kind) return r.Data & 0xFF;
+    qFatal("no element of kind %d in group %d", kind, group);
+    return -1;
+}
+
+
+const ClockDateTime Monday0800 = local_days{year{2024} / 3 / 11} + hours{8};
+
+}  // namespace
+
+class FrmClkEditTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        qputenv("ZEB_INI", dir_.filePath("Brindel.ini").toUtf8());
+        SetLanguageOffset(0);
+        ApplyLanguage(TableMode{});  // what the main window does when it loads
+    }
+
+    void loadsTheLine() {
+        const Installation rich = zebtest::FullInstallation(3, 7);
+        Editor e(zeb::testing::MakeClockLine(1, 5, 255, 3, 3, 2, Monday0800 + minutes{30}));
+        QVERIFY(e.loaded);
+        QCOMPARE(e.dialog->NewLd, 5);
+        QCOMPARE(e.dialog->windowTitle(), QString::fromStdString(GetText(982)));
+        QCOMPARE(Control<QComboBox>(*e, "CboFnc")->count(), 16);
+        QCOMPARE(Control<QComboBox>(*e, "CboFnc")->currentData().toInt(), 1);
+        QCOMPARE(Control<QComboBox>(*e, "CboLd")->currentData().toInt(), 1 * 256 + 5);
+        QCOMPARE(Control<QComboBox>(*e, "CboRepeat")->count(), 8);
+        QCOMPARE(Control<QComboBox>(*e, "CboRepeat")->currentIndex(), 3);
+        QVERIFY(Control<QRadioButton>(*e, "OptTabel_3")->isChecked());
+        QCOMPARE(Control<ValueBox>(*e, "TxtLvl")->LineEdit()->text(), QString::fromStdString(GetText(402)));
+        QCOMPARE(Control<ValueBox>(*e, "TxtRepeat")->LineEdit()->text(), QString("2"));
+        QCOMPARE(Control<QDateEdit>(*e, "DatePic")->date(), QDate(2024, 3, 11));
+        QCOMPARE(Control<QTimeEdit>(*e, "TimePic")->time(), QTime(8, 30));
+        QVERIFY(!Control<QPlainTextEdit>(*e, "TxtPrv")->toPlainText().isEmpty());
+        QCOMPARE(e->ShownIcon(), 1);
+        (void)rich;
+    }
+
+    void noSelectedLineClosesAtOnce() {
+        ClockData data;
+        Installation inst;
+        FrmClkEdit d(data, inst);
+        QVERIFY(!d.Load());
+        QVERIFY(!d.Run());
+        QCOMPARE(data.ClockTable[0], ClockLine{});
+    }
+
+    void showSettingTable() {
+        const Installation rich = zebtest::FullInstallation(3, 7);
+        struct Row {
+            const char* Name;
+            int Kind, Group, Level, Table, RepeatKind, Count;
+            bool LevelShown;
+            int Icon;
+            bool DateShown, RepeatShown, CountShown;
+            int StoredLevel;
+        };
+        const Row rows[] = {
+            {"sensor day", 26, 65, 0, 0, 0, 1, false, 7, true, true, false, 255},
+            {"sensor night", 25, 65, 0, 0, 0, 1, false, 8, true, true, false, 255},
+            {"sensor frost", 24, 65, 0, 0, 0, 1, false, 9, true, true, false, 255},
+            {"audio", 36, 66, 0, 0, 0, 1, false, 5, true, true, false, 255},
+            {"message", 54, 54, 0, 0, 0, 1, false, 4, true, true, false, 255},
+            {"general mood", 10, 10, 0, 0, 0, 1, false, 1, true, true, false, 255},
+            {"buzzer keeps its number", 51, 51, 7, 0, 0, 1, true, 3, true, true, false, 7},
+            {"relay off", 1, 1, 0, 0, 0, 1, true, 2, true, true, false, 0},
+            {"relay on", 1, 1, 255, 0, 0, 1, true, 1, true, true, false, 255},
+            {"daily, count 1: no date", 1, 1, 255, 0, 3, 1, true, 1, false, true, true, 255},
+            {"daily, count 2: date", 1, 1, 255, 0, 3, 2, true, 1, true, true, true, 255},
+            {"workdays, count 1: no date", 1, 1, 255, 3, 6, 1, true, 1, false, true, true, 255},
+            {"weekend days, count 2: date", 1, 1, 255, 4, 7, 2, true, 1, true, true, true, 255},
+            {"minutes: no date", 1, 1, 255, 0, 1, 5, true, 1, false, true, true, 255},
+            {"hours: no date", 1, 1, 255, 0, 2, 5, true, 1, false, true, true, 255},
+            {"weeks: date", 1, 1, 255, 0, 4, 1, true, 1, true, true, true, 255},
+            {"months: date", 1, 1, 255, 0, 5, 1, true, 1, true, true, true, 255},
+            {"workday table: no date, no repeat", 1, 1, 255, 1, 3, 2, true, 1, false, false, false, 255},
+            {"weekend table: no date, no repeat", 1, 1, 255, 2, 5, 1, true, 1, false, false, false, 255},
+        };
+        for (const Row& r : rows) {
+            const int number = FirstOf(rich, r.Group, r.Kind);
+            Editor e(zeb::testing::MakeClockLine(r.Kind, number, r.Level, r.Table, r.RepeatKind, r.Count, Monday0800));
+            QVERIFY2(e.loaded, r.Name);
+            QVERIFY2(Control<QComboBox>(*e, "CboLd")->currentIndex() >= 0, r.Name);
+            QVERIFY2(Shown(*e, "TxtLvl") == r.LevelShown, r.Name);
+            QVERIFY2(Shown(*e, "LblLvl") == r.LevelShown, r.Name);
+            QVERIFY2(e->ShownIcon() == r.Icon, r.Name);
+            QVERIFY2(Shown(*e, "VLAG"), r.Name);
+            QVERIFY2(Shown(*e, "DatePic") == r.DateShown && Shown(*e, "LblDate") == r.DateShown, r.Name);
+            QVERIFY2(Shown(*e, "CboRepeat") == r.RepeatShown && Shown(*e, "LblRepeat") == r.RepeatShown, r.Name);
+            QVERIFY2(Shown(*e, "TxtRepeat") == r.CountShown, r.Name);
+            QVERIFY2(Shown(*e, "TimePic") && Shown(*e, "LblTijd"), r.Name);
+            e.Ok();
+            QVERIFY2(e.Line().Level == r.StoredLevel, r.Name);
+            QVERIFY2(e.Line().Kind == r.Kind, r.Name);
+        }
+    }
+
+    void typingACountShowsOrHidesTheDate() {
+        Editor e(zeb::testing::MakeClockLine(1, 1, 255, 0, 3, 1, Monday0800));
+        QVERIFY(!Shown(*e, "DatePic"));
+        auto* count = Control<ValueBox>(*e, "TxtRepeat");
+        count->LineEdit()->setText("2");
+        QVERIFY(Shown(*e, "DatePic"));
+        // A count of 0 becomes 1 when the box is validated, and the spin buttons never go below 1.
+        count->LineEdit()->setText("0");
+        count->Validate();
+        QCOMPARE(count->LineEdit()->text(), QString("1"));
+        QCOMPARE(count->Tag(), 1);
+        count->Spin(false);
+        QCOMPARE(count->Tag(), 1);
+        QVERIFY(!Shown(*e, "DatePic"));
+        // "Once" hides the count.
+        Control<QComboBox>(*e, "CboRepeat")->setCurrentIndex(0);
+        QVERIFY(!Shown(*e, "TxtRepeat"));
+        QVERIFY(Shown(*e, "DatePic"));
+    }
+
+    void okStoresWorkdayAndWeekendLinesOnLastSunday() {
+        for (int table : {1, 2}) {
+            Editor e(zeb::testing::MakeClockLine(1, 1, 255, 0, 3, 1, Monday0800));
+            Control<QRadioButton>(*e, table == 1 ? "OptTabel_1" : "OptTabel_2")->setChecked(true);
+            Control<QDateEdit>(*e, "DatePic")->setDate(QDate(2024, 6, 1));
+            Control<QTimeEdit>(*e, "TimePic")->setTime(QTime(6, 45));
+            e.Ok();
+            const ClockLine& l = e.Line();
+            QCOMPARE((std::array<int, 6>{l.Day, l.Month, l.Year, l.Hour, l.Minute, l.Table}),
+                     (std::array<int, 6>{10, 3, 24, 6, 45, table}));
+            QCOMPARE(e.pressed, std::vector<int>{table});
+            QVERIFY(e.data.ClockState.ClockModified);
+        }
+    }
+
+    void okStepsBackByWholeIntervals() {
+        // Every 2 days, Wednesday of the current week at 08:00: back to Monday 08:00, then Saturday 08:00.
+        {
+            Editor e(zeb::testing::MakeClockLine(1, 1, 255, 0, 3, 2, Monday0800));
+            Control<QDateEdit>(*e, "DatePic")->setDate(QDate(2024, 3, 13));
+            e.Ok();
+            QCOMPARE((std::array<int, 5>{e.Line().Day, e.Line().Month, e.Line().Year, e.Line().Hour, e.Line().Minute}),
+                     (std::array<int, 5>{9, 3, 24, 8, 0}));
+        }
+        // The time typed in the editor counts: 23:30 on Monday 11 March steps back to Saturday 23:30.
+        {
+            Editor e(zeb::testing::MakeClockLine(1, 1, 255, 0, 3, 2, Monday0800));
+            Control<QDateEdit>(*e, "DatePic")->setDate(QDate(2024, 3, 11));
+            Control<QTimeEdit>(*e, "TimePic")->setTime(QTime(23, 30));
+            e.Ok();
+            QCOMPARE((std::array<int, 3>{e.Line().Day, e.Line().Hour, e.Line().Minute}), (std::array<int, 3>{9, 23, 30}));
+        }
+        // "Once" keeps the chosen date.
+        {
+            Editor e(zeb::testing::MakeClockLine(1, 1, 255, 4, 0, 1, Monday0800));
+            Control<QDateEdit>(*e, "DatePic")->setDate(QDate(2024, 5, 20));
+            e.Ok();
+            QCOMPARE((std::array<int, 4>{e.Line().Day, e.Line().Month, e.Line().Year, e.Line().Hour}),
+                     (std::array<int, 4>{20, 5, 24, 8}));
+            QCOMPARE(int(e.Line().Table), 4);
+        }
+    }
+
+    void selectAnItemWhenNothingIsChosen() {
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        // A line of a kind that is no group of the editor: nothing chosen, OK refuses.
+        Editor e(zeb::testing::MakeClockLine(200, 1, 255, 0, 0, 1, Monday0800));
+        QCOMPARE(Control<QComboBox>(*e, "CboFnc")->currentIndex(), -1);
+        QVERIFY(!Shown(*e, "TxtLvl"));
+        QVERIFY(!Shown(*e, "VLAG"));
+        e.Ok();
+        QCOMPARE(prompter.Boxes.size(), size_t(1));
+        QCOMPARE(prompter.Boxes[0].Text, GetText(905));
+        QCOMPARE(prompter.Boxes[0].Icon, BoxIcon::None);
+        QCOMPARE(prompter.Boxes[0].Buttons, BoxButtons::Ok);
+        QCOMPARE(int(e.Line().Kind), 200);
+        QVERIFY(!e.data.ClockState.ClockModified);
+        // A group without an element chosen refuses as well.
+        Control<QComboBox>(*e, "CboFnc")->setCurrentIndex(0);
+        QCOMPARE(Control<QComboBox>(*e, "CboLd")->currentIndex(), -1);
+        e.Ok();
+        QCOMPARE(prompter.Boxes.size(), size_t(2));
+    }
+
+    void changingTheElementKindGivesALevelTheKindCanHold() {
+        const Installation rich = zebtest::FullInstallation(3, 7);
+        const int dimmer = FirstOf(rich, 2, 2);
+        Editor e(zeb::testing::MakeClockLine(2, dimmer, 127, 0, 0, 1, Monday0800));
+        QCOMPARE(Control<ValueBox>(*e, "TxtLvl")->LineEdit()->text(), QString("50 %"));
+        auto* groups = Control<QComboBox>(*e, "CboFnc");
+        groups->setCurrentIndex(groups->findData(1));
+        auto* elements = Control<QComboBox>(*e, "CboLd");
+        elements->setCurrentIndex(0);
+        QCOMPARE(Control<ValueBox>(*e, "TxtLvl")->LineEdit()->text(), QString::fromStdString(GetText(402)));
+        e.Ok();
+        QCOMPARE(int(e.Line().Kind), 1);
+        QCOMPARE(int(e.Line().Level), 255);
+        // Off stays Off when a relay line becomes a dimmer line.
+        Editor f(zeb::testing::MakeClockLine(1, 1, 0, 0, 0, 1, Monday0800));
+        auto* g = Control<QComboBox>(*f, "CboFnc");
+        g->setCurrentIndex(g->findData(2));
+        Control<QComboBox>(*f, "CboLd")->setCurrentIndex(0);
+        f.Ok();
+        QCOMPARE(int(f.Line().Kind), 2);
+        QCOMPARE(int(f.Line().Level), 0);
+    }
+
+    void cancelFreesANewLineAndLeavesAnEditedOne() {
+        const ClockLine original = zeb::testing::MakeClockLine(1, 1, 255, 0, 3, 1, Monday0800);
+        {
+            Editor e(original, 1);
+            Control<QComboBox>(*e, "CboRepeat")->setCurrentIndex(5);
+            Control<QPushButton>(*e, "CmdCancel")->click();
+            ClockLine freed = original;
+            freed.Kind = 0;
+            QCOMPARE(e.Line(), freed);
+            QVERIFY(!e.data.ClockState.ClockModified);
+        }
+        {
+            Editor e(original, 3);
+            Control<QComboBox>(*e, "CboRepeat")->setCurrentIndex(5);
+            e.dialog->reject();  // Escape and the close box
+            QCOMPARE(e.Line(), original);
+            QVERIFY(!e.data.ClockState.ClockModified);
+        }
+    }
+
+    void screens() {
+        const Installation rich = zebtest::FullInstallation(3, 7);
+        {
+            Editor e(zeb::testing::MakeClockLine(1, 3, 255, 0, 3, 1, Monday0800 + hours{10}));
+            QVERIFY(zeb::test::SaveScreen(*e, "FrmClkEdit_relay"));
+        }
+        {
+            Editor e(zeb::testing::MakeClockLine(2, FirstOf(rich, 2, 2), 127, 3, 4, 2, Monday0800 + hours{2}));
+            QVERIFY(zeb::test::SaveScreen(*e, "FrmClkEdit_dimmer"));
+        }
+        {
+            Editor e(zeb::testing::MakeClockLine(24, FirstOf(rich, 65, 24), 255, 1, 0, 1, Monday0800 - hours{2}));
+            QVERIFY(zeb::test::SaveScreen(*e, "FrmClkEdit_sensor"));
+        }
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QTEST_MAIN(FrmClkEditTest)
+#include "FrmClkEditTest.moc"

@@ -1,0 +1,410 @@
+// The clock tool's main window and start: the start procedure with a valid, an empty and an invalid
+// configuration file in the settings, Cancel at the first prompt, the start dialog's choices, the
+// toolbar, menus and captions, the status timer, the commands reached from the window, closing with the
+// save question and the settings written at the end, and the on-line test.
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+#include <deque>
+#include <memory>
+
+#include "clocktool/ClockFile.h"
+#include "clocktool/ui/FrmKlokken.h"
+#include "clocktool/ui/FrmSelectClkAct.h"
+#include "clocktool/ui/HourvaneMain.h"
+#include "link/ui/LiveLink.h"
+#include "configfile/ConfigFile.h"
+#include "model/IniFile.h"
+#include "model/ModelSetup.h"
+#include "model/Prompter.h"
+#include "model/Strings.h"
+#include "tests/support/ConfigFixtures.h"
+#include "tests/support/PtyPeer.h"
+#include "tests/support/SimLive.h"
+#include "tests/support/ui/ScreenShot.h"
+
+using namespace zeb;
+
+namespace {
+
+struct Start {
+    Start() {
+        ini = dir.filePath("Brindel.ini");
+        qputenv("ZEB_INI", ini.toUtf8());
+        SetLanguageOffset(0);
+        const Installation house = zeb::testing::MakeEmptyInstallation(3);
+        zeb::testing::WriteFileBytes(Path("house.voz"), EncodeInstallationFile(house));
+        zeb::testing::WriteFileBytes(Path("letter.voz"), std::vector<std::uint8_t>(400, 'x'));
+    }
+    ~Start() { QDir::setCurrent(cwd); }
+    std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
+    void WriteIni(const std::string& vozFile) {
+        IniFile f;
+        f.Parse("[Global]\nLanguage=0\nBaudrate=9600\nComPort=3\nPath=" + dir.path().toStdString() +
+                "\n[Clock]\nVOZFile=" + vozFile + "\nTimeSet=1\n");
+        QVERIFY(f.Save(ini.toStdString()));
+    }
+    std::unique_ptr<FrmKlokken> Run() {
+        HourvaneStartHooks hooks;
+        hooks.PrepareMainWindow = [this](FrmKlokken& w) {
+            w.FileDialog = [this](int kind, const QString&) {
+                dialogKinds.push_back(kind);
+                if (fileAnswers.empty()) return QString();
+                const QString a = fileAnswers.front();
+                fileAnswers.pop_front();
+                return a;
+            };
+            w.ClockTransfer = [this](bool receive) {
+                transfers.push_back(receive);
+                return false;
+            };
+        };
+        hooks.RunStartDialog = [this](FrmSelectClkAct& d) {
+            startDialogShown = true;
+            if (startChoice.isEmpty()) d.CmdCancel_Click();
+            else d.findChild<QPushButton*>(startChoice)->click();
+        };
+        return StartHourvane(data, hooks);
+    }
+    QString cwd = QDir::currentPath();
+    QTemporaryDir dir;
+    QString ini;
+    RecordingPrompter prompter;
+    ScopedPrompter scoped{prompter};
+    HourvaneData data;
+    std::deque<QString> fileAnswers;
+    std::vector<int> dialogKinds;
+    std::vector<bool> transfers;
+    QString startChoice;
+    bool startDialogShown = false;
+};
+
+QAction* Action(QWidget& w, const char* name) {
+    auto* a = w.findChild<QAction*>(name);
+    if (!a) qFatal("action %s missing", name);
+    return a;
+}
+
+}  // namespace
+
+class FrmKlokkenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        // Nothing here ever writes the user's own settings file.
+        QVERIFY(iniDir_.isValid());
+        qputenv("ZEB_INI", iniDir_.filePath("Brindel.ini").toUtf8());
+    }
+
+    void startWithAValidConfigurationFile() {
+        Start s;
+        s.WriteIni(s.Path("house.voz"));
+        auto w = s.Run();
+        QVERIFY(w);
+        QVERIFY(s.prompter.Boxes.empty());
+        QVERIFY(s.dialogKinds.empty());
+        QVERIFY(s.startDialogShown);
+        QCOMPARE(s.data.App.ProgramName, std::string("HOURVANE"));
+        QCOMPARE(s.data.Inst.ModelLimits.MaxClockLines, 50);
+        QCOMPARE(s.data.Clock.ClockState.ClkFileName, std::string("house.clk"));
+        QCOMPARE(int(s.data.Clock.ClockState.ClkFormatFlag), 1);
+        QCOMPARE(int(s.data.Clock.ClockState.TimeSetFlag), 1);
+        QVERIFY(!s.data.Clock.ClockState.ClockModified);
+        QVERIFY(w->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QString("HOURVANE - house.clk"), 600);
+        QCOMPARE(w->findChild<QLabel*>("LblBrindel_1")->text(), QString("house.voz"));
+        QCOMPARE(w->findChild<QLabel*>("LblBrindel_0")->text(), QString("BRINDEL file:"));
+        w->close();
+    }
+
+    void startWithAnEmptyConfigurationFileAsksUntilOneIsChosen() {
+        Start s;
+        s.WriteIni("");
+        // OK, a cancelled file dialog, OK again, a good file; then the notice once.
+        s.prompter.Answers = {BoxAnswer::Ok, BoxAnswer::Ok, BoxAnswer::Ok};
+        s.fileAnswers = {QString(), QString::fromStdString(s.Path("house.voz"))};
+        auto w = s.Run();
+        QVERIFY(w);
+        QCOMPARE(s.dialogKinds, (std::vector<int>{2, 2}));
+        QCOMPARE(s.prompter.Boxes.size(), size_t(3));
+        QCOMPARE(s.prompter.Boxes[0].Text, std::string(LoadConfigPromptText));
+        QCOMPARE(s.prompter.Boxes[0].Buttons, BoxButtons::OkCancel);
+        QCOMPARE(s.prompter.Boxes[0].Icon, BoxIcon::None);
+        QCOMPARE(s.prompter.Boxes[1].Text, std::string(LoadConfigPromptText));
+        QCOMPARE(s.prompter.Boxes[2].Text, std::string(ConfigLoadedNoticeText));
+        QCOMPARE(s.prompter.Boxes[2].Buttons, BoxButtons::Ok);
+        QCOMPARE(s.data.App.ConfigFileName, s.Path("house.voz"));
+        QCOMPARE(s.data.Clock.ClockState.ClkFileName, std::string("house.clk"));
+        QVERIFY(s.startDialogShown);
+        w->close();
+        // The chosen file is remembered for the next start.
+        IniFile f;
+        QVERIFY(f.Load(s.ini.toStdString()));
+        QCOMPARE(f.Get("Clock", "VOZFile"), s.Path("house.voz"));
+    }
+
+    void startWithAnInvalidConfigurationFileShowsTheReadersMessageThenAsks() {
+        Start s;
+        s.WriteIni(s.Path("letter.voz"));
+        s.prompter.Answers = {BoxAnswer::Ok, BoxAnswer::Ok, BoxAnswer::Ok};
+        s.fileAnswers = {QString::fromStdString(s.Path("house.voz"))};
+        auto w = s.Run();
+        QVERIFY(w);
+        QCOMPARE(s.prompter.Boxes.size(), size_t(3));
+        QCOMPARE(s.prompter.Boxes[0].Text, GetText(904));
+        QCOMPARE(s.prompter.Boxes[1].Text, std::string(LoadConfigPromptText));
+        QCOMPARE(s.prompter.Boxes[2].Text, std::string(ConfigLoadedNoticeText));
+        QCOMPARE(s.data.App.ConfigFileName, s.Path("house.voz"));
+        w->close();
+    }
+
+    void cancelAtTheFirstPromptEndsWithoutWritingTheSettings() {
+        Start s;
+        s.WriteIni(s.Path("gone.voz"));
+        const std::vector<std::uint8_t> before = zeb::testing::ReadFileBytes(s.ini.toStdString());
+        s.prompter.Answers = {BoxAnswer::Cancel};
+        auto w = s.Run();
+        QVERIFY(!w);
+        QCOMPARE(s.prompter.Boxes.size(), size_t(1));
+        QVERIFY(!s.startDialogShown);
+        QCOMPARE(zeb::testing::ReadFileBytes(s.ini.toStdString()), before);
+    }
+
+    void startDialogChoices() {
+        // Get Clocks from the central unit: the transfer dialog in receive mode.
+        {
+            Start s;
+            s.WriteIni(s.Path("house.voz"));
+            s.startChoice = "CmdLoad_0";
+            auto w = s.Run();
+            QCOMPARE(s.transfers, std::vector<bool>{true});
+            w->close();
+        }
+        // Read Clocks from file: the open dialog for clock files.
+        {
+            Start s;
+            s.WriteIni(s.Path("house.voz"));
+            ClockLineArray lines{};
+            lines[3].Kind = 1;
+            lines[3].Day = lines[3].Month = 1;
+            zeb::testing::WriteFileBytes(s.Path("week.clk"), ClockFileImage(lines, 1, 3));
+            s.fileAnswers = {QString::fromStdString(s.Path("week.clk"))};
+            s.startChoice = "cmdOpenF";
+            auto w = s.Run();
+            QCOMPARE(s.dialogKinds, std::vector<int>{0});
+            QCOMPARE(s.data.Clock.ClockState.ClkFileName, s.Path("week.clk"));
+            QVERIFY(s.data.Clock.ClockTable[3].IsUsed());
+            w->close();
+        }
+    }
+
+    void startDialogLooksAsItShould() {
+        qputenv("ZEB_INI", iniDir_.filePath("Brindel.ini").toUtf8());
+        HourvaneData data;
+        SetLanguageOffset(0);
+        FrmKlokken main(data.Clock, data.Inst, data.App);
+        FrmSelectClkAct d(main);
+        QCOMPARE(d.windowTitle(), QString("MORVANIX Domotic System"));
+        QCOMPARE(d.findChild<QPushButton*>("cmdOpenF")->text(), QString::fromStdString(GetText(995)));
+        QCOMPARE(d.findChild<QPushButton*>("CmdLoad_0")->text(), QString::fromStdString(GetText(996)));
+        QCOMPARE(d.findChild<QPushButton*>("CmdNew_1")->text(), QString::fromStdString(GetText(997)));
+        QCOMPARE(d.findChild<QPushButton*>("CmdCancel")->text(), QString("CANCEL"));
+        QVERIFY(d.findChild<QPushButton*>("cmdOpenF")->isDefault());
+        QVERIFY(zeb::test::SaveScreen(d, "FrmSelectClkAct"));
+    }
+
+    void toolbarMenusAndStatus() {
+        qputenv("ZEB_INI", iniDir_.filePath("Brindel.ini").toUtf8());
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        SetLanguageOffset(0);
+        HourvaneData data;
+        SetModel(data.Inst, 3);
+        data.App.ConfigFileName = "/home/installer/plans/house.voz";
+        data.Clock.ClockState.ClkFileName = "/home/installer/plans/house.clk";
+        FrmKlokken w(data.Clock, data.Inst, data.App);
+        w.show();
+        // Twelve buttons by key, the five filters pressed, captions from the string table.
+        const char* keys[] = {"NEW", "RCV", "SEND", "OPEN", "SAVE", "PRINT", nullptr,
+                              "LST_CONT", "LST_WORKD", "LST_WKEND", "LST_SIMU", "LST_SPEC"};
+        const int captions[] = {32, 980, 616, 604, 605, 607, 0, 983, 984, 985, 986, 987};
+        for (int n = 1; n <= 12; ++n) {
+            QAction* b = w.ToolbarButton(n);
+            QVERIFY(b);
+            if (!keys[n - 1]) {
+                QVERIFY(b->isSeparator());
+                continue;
+            }
+            QCOMPARE(b->data().toString(), QString(keys[n - 1]));
+            QCOMPARE(b->text(), QString::fromStdString(GetText(captions[n - 1])));
+            QCOMPARE(b->isCheckable(), n >= 8);
+            if (n >= 8) QVERIFY(b->isChecked());
+        }
+        QCOMPARE(w.findChild<QMenu*>("mmuCom")->title(), QString("Communicatie"));
+        QCOMPARE(Action(w, "mmuNieuw_4")->text(), QString::fromStdString(GetText(1004)));
+        QCOMPARE(w.findChild<QPushButton*>("CmdAdd")->text(), QString::fromStdString(GetText(992) + " " + GetText(35)));
+        QCOMPARE(w.findChild<QPushButton*>("CmdTest")->text(), QString::fromStdString(GetText(992) + " " + GetText(998)));
+
+        // Without a week view nothing can be selected: Edit, Delete and the on-line test say why they are off.
+        if (!w.WeekView()) {
+            for (const char* name : {"CmdEdit", "CmdDelete", "CmdTest"}) {
+                QVERIFY(!w.findChild<QPushButton*>(name)->isEnabled());
+                QVERIFY(!w.findChild<QPushButton*>(name)->toolTip().isEmpty());
+            }
+            QVERIFY(!Action(w, "mmuEditProp")->isEnabled());
+            QVERIFY(!Action(w, "mmuDelete")->isEnabled());
+        }
+
+        // The status: the caption with the clock file's folder, the configuration file without it, and the
+        // Save button following ClockModified within half a second.
+        QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), QString("HOURVANE - /home/installer/plans/house.clk"), 600);
+        QCOMPARE(w.findChild<QLabel*>("LblBrindel_1")->text(), QString("house.voz"));
+        QVERIFY(!w.ToolbarButton(5)->isEnabled());
+        data.Clock.ClockState.ClockModified = true;
+        QTRY_VERIFY_WITH_TIMEOUT(w.ToolbarButton(5)->isEnabled(), 600);
+        data.Clock.ClockState.ClkFileName = "week.clk";
+        QTRY_COMPARE_WITH_TIMEOUT(w.windowTitle(), QString("HOURVANE - week.clk"), 600);
+        data.Clock.ClockState.ClockModified = false;
+        QTRY_VERIFY_WITH_TIMEOUT(!w.ToolbarButton(5)->isEnabled(), 600);
+
+        // A filter button only redraws; it stays a toggle.
+        w.ToolbarButton(9)->trigger();
+        QVERIFY(!w.TableShown(1));
+        w.PressTableFilter(1);
+        QVERIFY(w.TableShown(1));
+        QVERIFY(prompter.Boxes.empty());
+
+        // The About box names the tool and the build's version.
+        Action(w, "mnuHelpAbout")->trigger();
+        QCOMPARE(prompter.Boxes.size(), size_t(1));
+        QVERIFY(QString::fromStdString(prompter.Boxes[0].Text).contains("Hourvane version"));
+        QVERIFY(zeb::test::SaveScreen(w, "FrmKlokken"));
+        w.close();
+    }
+
+    void commandsFromTheWindow() {
+        QTemporaryDir dir;
+        qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        SetLanguageOffset(0);
+        HourvaneData data;
+        SetModel(data.Inst, 3);
+        data.App.ConfigFileName = "house.voz";
+        FrmKlokken w(data.Clock, data.Inst, data.App);
+        w.mmuFileNew_Click();
+        std::vector<int> actions;
+        w.LineEditor = [&](int action) {
+            actions.push_back(action);
+            return true;
+        };
+        // The action button adds a line to the Workday table.
+        w.findChild<QPushButton*>("CmdAdd")->click();
+        QCOMPARE(actions, std::vector<int>{1});
+        QCOMPARE(int(data.Clock.ClockTable[0].Table), 1);
+        QVERIFY(data.Clock.ClockState.ClockModified);
+        // The menu entry of the Simulation table adds the next line there.
+        Action(w, "mmuNieuw_3")->trigger();
+        QCOMPARE(int(data.Clock.ClockTable[1].Table), 3);
+
+        // Closing a modified table asks; Cancel keeps the window, No closes it and writes the settings.
+        w.show();
+        prompter.Answers = {BoxAnswer::Cancel};
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.Unloaded());
+        prompter.Answers = {BoxAnswer::No};
+        QVERIFY(w.close());
+        QVERIFY(w.Unloaded());
+        IniFile f;
+        QVERIFY(f.Load(dir.filePath("Brindel.ini").toStdString()));
+        QCOMPARE(f.Get("Clock", "VOZFile"), std::string("house.voz"));
+        QCOMPARE(f.Get("Clock", "TimeSet"), std::string("0"));
+        QVERIFY(!f.Get("Global", "Language").empty());
+    }
+
+    void closingWithYesAndAFailingSaveKeepsTheWindow() {
+        QTemporaryDir dir;
+        qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        HourvaneData data;
+        SetModel(data.Inst, 3);
+        FrmKlokken w(data.Clock, data.Inst, data.App);
+        w.show();
+        data.Clock.ClockState.ClkFormatFlag = 1;
+        data.Clock.ClockState.ClkFileName = dir.filePath("missing/folder/week.clk").toStdString();
+        data.Clock.ClockState.ClockModified = true;
+        prompter.Answers = {BoxAnswer::Yes};
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        QCOMPARE(prompter.Boxes.size(), size_t(2));
+        QCOMPARE(prompter.Boxes[1].Icon, BoxIcon::Critical);
+        data.Clock.ClockState.ClockModified = false;
+        QVERIFY(w.close());
+    }
+
+    void onLineTestWithoutAPortBeepsOnce() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("Brindel.ini");
+        qputenv("ZEB_INI", ini.toUtf8());
+        QVERIFY(WriteSetting("Ports", "COM4", dir.filePath("no-such-device").toStdString(), ini.toStdString()));
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        HourvaneData data;
+        SetModel(data.Inst, 3);
+        data.App.ComPortNumber = 4;
+        data.Inst.SystemSettings.BaudRate = 19200;
+        FrmKlokken w(data.Clock, data.Inst, data.App);
+        w.CmdTest_Click();
+        QCOMPARE(prompter.Beeps, 1);
+        QVERIFY(!w.MXOcx()->IsOpen());
+    }
+
+    void onLineTestSendsTheSelectedLine() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("Brindel.ini");
+        qputenv("ZEB_INI", ini.toUtf8());
+        sim::SimLive unit;
+        sim::PtyPeer peer(unit);
+        QVERIFY(peer.Start());
+        QVERIFY(WriteSetting("Ports", "COM5", peer.SlavePath(), ini.toStdString()));
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        HourvaneData data;
+        SetModel(data.Inst, 3);
+        data.App.ComPortNumber = 5;
+        data.Inst.SystemSettings.BaudRate = 19200;
+        data.Clock.ClockTable[3].Kind = 5;
+        data.Clock.ClockTable[3].Number = 2;
+        data.Clock.ClockTable[3].Level = 255;
+        FrmKlokken w(data.Clock, data.Inst, data.App);
+        // No line selected: the link opens and closes, nothing is sent, no beep.
+        w.CmdTest_Click();
+        QVERIFY(!w.MXOcx()->IsOpen());
+        QTest::qWait(100);
+        QVERIFY(peer.With([&] { return unit.Frames.empty(); }));
+        // The selected line's function, number and level go out as one command.
+        data.Clock.SelectedLine = 4;
+        w.CmdTest_Click();
+        QVERIFY(!w.MXOcx()->IsOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(peer.With([&] { return !unit.Frames.empty(); }), 2000);
+        QCOMPARE(peer.With([&] { return unit.Frames.front(); }), sim::LiveFrameBytes({1, 5, 2, 255}));
+        QCOMPARE(prompter.Beeps, 0);
+        qputenv("ZEB_INI", iniDir_.filePath("Brindel.ini").toUtf8());
+    }
+
+private:
+    QTemporaryDir iniDir_;
+};
+
+QTEST_MAIN(FrmKlokkenTest)
+#include "FrmKlokkenTest.moc"
