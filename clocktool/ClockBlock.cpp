@@ -124,14 +124,4 @@ void ParseClockBlock(const CommStore& store, ClockData& data, const Installation
     }
 }
 
-ClockDateTime PcLocalTime() {
-    using namespace std::chrono;
-    const std::time_t t = system_clock::to_time_t(system_clock::now());
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    const local_days day{year{tm.tm_year + 1900} / month{static_cast<unsigned>(tm.tm_mon + 1)} /
-                         std::chrono::day{static_cast<unsigned>(tm.tm_mday)}};
-    return day + hours{tm.tm_hour} + minutes{tm.tm_min} + seconds{std::min(tm.tm_sec, 59)};
-}
-
 }  // namespace zeb

@@ -47,7 +47,4 @@ void BuildClockBlock(CommStore& store, ClockData& data, const Installation& inst
 // Nothing happens for a block the store does not hold.
 void ParseClockBlock(const CommStore& store, ClockData& data, const Installation& inst, int block);
 
-// The PC's local date and time, to the second.
-ClockDateTime PcLocalTime();
-
 }  // namespace zeb

@@ -76,7 +76,7 @@ ClockNormaliseResult NormaliseClockDates(ClockLineArray& table, int lineCount, C
         const ClockLine before = line;
         if (line.Table == 1 || line.Table == 2) {
             StoreLineDate(line, floor<days>(now) - days{1});
-        } else if (const auto date = ClockLineDate(line)) {
+        } else if (const auto date = ClockLineDate(line, now)) {
             ClockDateTime d = *date;
             const int kind = line.RepeatKind;
             const int count = line.RepeatCount;

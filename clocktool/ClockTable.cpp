@@ -1,5 +1,8 @@
 #include "clocktool/ClockTable.h"
 
+#include <algorithm>
+#include <ctime>
+
 namespace zeb {
 
 std::array<std::uint8_t, ClockLineBytes> EncodeClockLine(const ClockLine& l) {
@@ -39,19 +42,39 @@ int ClockLineX(const ClockData& data, int i) {
     return InTable(i) ? ClockLineX(data.ClockTable[static_cast<std::size_t>(i)]) : 0;
 }
 
-int ClockFullYear(int year) { return year < 30 ? 2000 + year : 1900 + year; }
+int ClockFullYear(int year, int currentYear) {
+    const int first = currentYear - 50;
+    return first + (((year - first) % 100) + 100) % 100;
+}
 
-std::optional<ClockDateTime> ClockLineDate(const ClockLine& line) {
+std::optional<ClockDateTime> ClockLineDate(const ClockLine& line, ClockDateTime now) {
     using namespace std::chrono;
     if (line.Year > 99 || line.Hour > 23 || line.Minute > 59) return std::nullopt;
-    const year_month_day date{year{ClockFullYear(line.Year)}, month{line.Month}, day{line.Day}};
+    const int currentYear = static_cast<int>(year_month_day{floor<days>(now)}.year());
+    const year_month_day date{year{ClockFullYear(line.Year, currentYear)}, month{line.Month}, day{line.Day}};
     if (!date.ok()) return std::nullopt;
     return local_days{date} + hours{line.Hour} + minutes{line.Minute};
 }
 
-std::optional<ClockDateTime> ClockLineDate(const ClockData& data, int i) {
+std::optional<ClockDateTime> ClockLineDate(const ClockData& data, int i, ClockDateTime now) {
     if (!InTable(i)) return std::nullopt;
-    return ClockLineDate(data.ClockTable[static_cast<std::size_t>(i)]);
+    return ClockLineDate(data.ClockTable[static_cast<std::size_t>(i)], now);
+}
+
+std::optional<ClockDateTime> ClockLineDate(const ClockLine& line) { return ClockLineDate(line, PcLocalTime()); }
+
+std::optional<ClockDateTime> ClockLineDate(const ClockData& data, int i) {
+    return ClockLineDate(data, i, PcLocalTime());
+}
+
+ClockDateTime PcLocalTime() {
+    using namespace std::chrono;
+    const std::time_t t = system_clock::to_time_t(system_clock::now());
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    const local_days day{year{tm.tm_year + 1900} / month{static_cast<unsigned>(tm.tm_mon + 1)} /
+                         std::chrono::day{static_cast<unsigned>(tm.tm_mday)}};
+    return day + hours{tm.tm_hour} + minutes{tm.tm_min} + seconds{std::min(tm.tm_sec, 59)};
 }
 
 int CompareClockDates(ClockDateTime a, ClockDateTime b) { return a == b ? 0 : -1; }

@@ -104,13 +104,21 @@ int ClockLineX(const ClockLine& line);
 // The same for line i (0..99); 0 for an index outside the table.
 int ClockLineX(const ClockData& data, int i);
 
-// The two-digit year of a line as a full year: 0..29 are 2000..2029, 30..99 are 1930..1999.
-int ClockFullYear(int year);
-// The line's reference date at its time of day. No value when the bytes form no valid date and time
-// (a free line, a damaged file or block).
-std::optional<ClockDateTime> ClockLineDate(const ClockLine& line);
+// The two-digit year of a line as a full year: the year of that ending nearest to currentYear, that is
+// within currentYear - 50 .. currentYear + 49 (in 2026: 76..99 are 1976..1999, 0..75 are 2000..2075), so
+// that lines keep their dates when the century turns.
+int ClockFullYear(int year, int currentYear);
+// The line's reference date at its time of day, its year read in the century nearest to now. No value
+// when the bytes form no valid date and time (a free line, a damaged file or block).
+std::optional<ClockDateTime> ClockLineDate(const ClockLine& line, ClockDateTime now);
 // The same for line i (0..99); no value for an index outside the table.
+std::optional<ClockDateTime> ClockLineDate(const ClockData& data, int i, ClockDateTime now);
+// The same two with the PC's clock as now (PcLocalTime).
+std::optional<ClockDateTime> ClockLineDate(const ClockLine& line);
 std::optional<ClockDateTime> ClockLineDate(const ClockData& data, int i);
+
+// The PC's local date and time, to the second.
+ClockDateTime PcLocalTime();
 
 // 0 when the two date-times are equal, -1 when they differ (never 1).
 int CompareClockDates(ClockDateTime a, ClockDateTime b);

@@ -344,17 +344,19 @@ void PurgeUnusedSensors(Installation& inst) {
     ClearUnused(sensors, inst.Sensors, [](SensorRec& r) { ClearSensor(r); });
 }
 
-void PurgeUnusedZones(Installation& inst) {
+void PurgeUnusedZones(Installation& inst, InterfaceRec* extra) {
     // One walk over the keys serves both kinds: each key is looked at for sensors and then for audio zones,
     // exactly as two walks one after the other would.
     UsedElements sensors{};
     UsedElements zones{};
-    for (InterfaceRec& itf : inst.Interfaces) {
+    auto mark = [&](InterfaceRec& itf) {
         for (ButtonRec& key : itf.Buttons) {
             MarkReference(key, ElementKind::Sensor, sensors);
             MarkReference(key, ElementKind::AudioZone, zones);
         }
-    }
+    };
+    for (InterfaceRec& itf : inst.Interfaces) mark(itf);
+    if (extra) mark(*extra);
     ClearUnused(sensors, inst.Sensors, [](SensorRec& r) { ClearSensor(r); });
     ClearUnused(zones, inst.AudioZones, [](AudioZoneRec& r) { ClearAudioZone(r); });
 }

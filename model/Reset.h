@@ -65,7 +65,8 @@ void ResetInstallation(Installation& inst, const AppStateRec& app);
 // Clears every sensor that no key's short-press function (kind 20) refers to. A kind-20 key whose number
 // cannot name a sensor (0 or above 32) loses its function (kind and number 0, the two flag bits kept).
 void PurgeUnusedSensors(Installation& inst);
-// PurgeUnusedSensors, then the same for audio zones (kind 31).
-void PurgeUnusedZones(Installation& inst);
+// PurgeUnusedSensors, then the same for audio zones (kind 31). The keys of `extra` (an interface being
+// edited, not yet stored) count as references too, and lose an out-of-range reference the same way.
+void PurgeUnusedZones(Installation& inst, InterfaceRec* extra = nullptr);
 
 }  // namespace zeb

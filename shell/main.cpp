@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "editors/functions/FunctionEditors.h"
+#include "editors/interfaces/FrmTouchDef.h"
 #include "editors/lists/FrmList.h"
 #include "model/ui/MessageBoxPrompter.h"
 #include "model/ui/QtTranslations.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     zeb::Hooks().RegisterEditors = [](const zeb::ShellDialogContext& ctx) {
         zeb::RegisterFunctionEditors(ctx);
         zeb::RegisterListWindows(ctx);
+        zeb::RegisterInterfaceEditor(ctx);
     };
 
     auto window = zeb::Main(zeb::Program(), QApplication::arguments());

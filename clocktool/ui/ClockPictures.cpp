@@ -1,5 +1,7 @@
 #include "clocktool/ui/ClockPictures.h"
 
+#include "clocktool/ClockWeek.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -121,26 +123,38 @@ QPixmap FunctionIcon(int n, int scale) {
     return pm;
 }
 
-int FunctionIconOf(int kind, int level) {
-    if (kind == 26) return 7;
-    if (kind == 25) return 8;
-    if (kind == 24) return 9;
-    if (kind == 21 || kind == 22 || kind == 23 || kind == 27) return 6;
-    if (kind >= 32 && kind <= 49) return 5;
-    if (kind == 51) return 3;
-    if (kind == 54) return 4;
-    return level != 0 ? 1 : 2;
-}
+int FunctionIconOf(int kind, int level) { return ClockIconIndex(kind, level); }
 
 QColor TableColour(int table) {
-    switch (table) {
-    case 0: return QColor(0, 0, 0);
-    case 1: return QColor(255, 0, 0);
-    case 2: return QColor(0, 0, 255);
-    case 3: return QColor(0, 255, 0);
-    case 4: return QColor(255, 255, 0);
-    default: return {};
+    const int value = ClockTableColour(table);
+    if (value < 0) return {};
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+QPixmap DayBandPicture(bool workday, QSize size) {
+    if (size.isEmpty()) return QPixmap();
+    QPixmap pm(size);
+    QPainter p(&pm);
+    p.scale(size.width() / 520.0, size.height() / 54.0);
+    const QColor base = workday ? QColor(252, 244, 222) : QColor(226, 236, 248);
+    const QColor edge = workday ? QColor(222, 200, 150) : QColor(170, 190, 220);
+    p.fillRect(QRectF(0, 0, 520, 54), base);
+    // Night hours a shade darker: before 06:00 and after 18:00.
+    const QColor night = base.darker(106);
+    p.fillRect(QRectF(20, 0, 120, 54), night);
+    p.fillRect(QRectF(380, 0, 120, 54), night);
+    // Hour grid (20 per hour from 00:00 at 20), stronger every six hours.
+    for (int h = 0; h <= 24; ++h) {
+        const double x = 20 + 20 * h;
+        p.setPen(QPen(h % 6 == 0 ? edge.darker(125) : edge, h % 6 == 0 ? 1.0 : 0.5));
+        p.drawLine(QPointF(x, 4), QPointF(x, 40));
     }
+    // The time line of the row (y 40 of the week area is y 25 of the band).
+    p.setPen(QPen(edge.darker(140), 1.0));
+    p.drawLine(QPointF(20, 25), QPointF(500, 25));
+    p.setPen(QPen(edge, 1.0));
+    p.drawRect(QRectF(0.5, 0.5, 519, 53));
+    return pm;
 }
 
 QIcon TableIcon(int table) {

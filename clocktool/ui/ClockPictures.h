@@ -31,4 +31,8 @@ QColor TableColour(int table);
 // Picture of table t (0..4): a marker triangle in the table's colour on a clock face.
 QIcon TableIcon(int table);
 
+// The background band of a day row of the week (520 x 54 at its natural size): hour grid and time line, in
+// a warm tone for a workday and a cool one for another day.
+QPixmap DayBandPicture(bool workday, QSize size = QSize(520, 54));
+
 }  // namespace zeb::clockpictures

@@ -1,12 +1,13 @@
 #include "clocktool/ui/ClockWeekView.h"
 
+#include "clocktool/ui/ClockWeekWidget.h"
+
 namespace zeb {
 
-// The week view widget is made here once it is part of the program.
 ClockWeekView* MakeClockWeekView(const ClockWeekContext& context, QWidget* parent) {
-    (void)context;
-    (void)parent;
-    return nullptr;
+    auto* view = new ClockWeekWidget(context.Data, context.Inst, parent);
+    if (context.Now) view->SetClock(context.Now);
+    return view;
 }
 
 }  // namespace zeb

@@ -62,7 +62,7 @@ struct ClockWeekContext {
     std::function<ClockDateTime()> Now;  // the PC's local time
 };
 
-// The week view of this build, or nullptr while the program has none. FrmKlokken makes it once.
+// The week view (a ClockWeekWidget). FrmKlokken makes it once.
 ClockWeekView* MakeClockWeekView(const ClockWeekContext& context, QWidget* parent);
 
 }  // namespace zeb

@@ -61,7 +61,22 @@ TEST(ClockLineTest, XPositionOfTheTime) {
     EXPECT_EQ(ClockLineX(data, 100), 0);
 }
 
+TEST(ClockLineTest, TwoDigitYearReadsInTheNearestCentury) {
+    struct Case {
+        int twoDigits, currentYear, full;
+    } cases[] = {
+        {24, 2026, 2024}, {0, 2026, 2000}, {29, 2026, 2029}, {45, 2026, 2045}, {75, 2026, 2075},
+        {76, 2026, 1976}, {99, 2026, 1999},
+        // After 2029 the lines keep working: 30 is 2030, not 1930.
+        {30, 2031, 2030}, {29, 2031, 2029}, {80, 2031, 2080}, {81, 2031, 1981},
+        {10, 2099, 2110}, {49, 2099, 2049}, {48, 2099, 2148},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClockFullYear(c.twoDigits, c.currentYear), c.full) << c.twoDigits << " in " << c.currentYear;
+}
+
 TEST(ClockLineTest, DateOfALineWithItsTwoDigitYear) {
+    const ClockDateTime now = local_days{year{2026} / 12 / 17} + hours{8};
     struct Case {
         ClockLine line;
         int year;
@@ -69,18 +84,24 @@ TEST(ClockLineTest, DateOfALineWithItsTwoDigitYear) {
         int hour, minute;
     } cases[] = {
         {At(7, 30, 5, 3, 24), 2024, 3, 5, 7, 30},
-        {At(7, 30, 5, 3, 45), 1945, 3, 5, 7, 30},
+        {At(7, 30, 5, 3, 45), 2045, 3, 5, 7, 30},
+        {At(7, 30, 5, 3, 95), 1995, 3, 5, 7, 30},
         {At(0, 0, 1, 1, 0), 2000, 1, 1, 0, 0},
         {At(23, 59, 31, 12, 29), 2029, 12, 31, 23, 59},
-        {At(12, 0, 1, 1, 30), 1930, 1, 1, 12, 0},
+        {At(12, 0, 1, 1, 30), 2030, 1, 1, 12, 0},
         {At(12, 0, 29, 2, 24), 2024, 2, 29, 12, 0},
     };
     for (const Case& c : cases) {
-        const auto d = ClockLineDate(c.line);
+        const auto d = ClockLineDate(c.line, now);
         ASSERT_TRUE(d.has_value()) << c.year;
         const local_days want{year{c.year} / month{c.month} / day{c.day}};
         EXPECT_EQ(*d, want + hours{c.hour} + minutes{c.minute}) << c.year;
     }
+    // Without a moment the PC's clock is the pivot: this year's two digits are this year.
+    const int thisYear = static_cast<int>(year_month_day{floor<days>(PcLocalTime())}.year());
+    const auto d = ClockLineDate(At(7, 30, 5, 3, static_cast<std::uint8_t>(thisYear % 100)));
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(year_month_day{floor<days>(*d)}.year(), year{thisYear});
 }
 
 TEST(ClockLineTest, BytesThatFormNoDateGiveNone) {

@@ -277,6 +277,26 @@ TEST(PurgeUnusedZones, KeepsOnlyWhatAShortPressKeyRefersTo) {
     EXPECT_EQ(keys[2].ShortKind, ElementKind::AudioFirst);
 }
 
+TEST(PurgeUnusedZones, AnInterfaceBeingEditedCountsAsWell) {
+    // The interface editor's working copy is not stored yet: its keys keep their sensor and zone, and an
+    // out-of-range reference in it is dropped like one in a stored interface.
+    auto inst = NamedZones();
+    InterfaceRec work;
+    work.Buttons[0] = Key(ElementKind::Sensor, 3);      // sensor 2
+    work.Buttons[1] = Key(ElementKind::AudioZone, 5);   // zone 4
+    work.Buttons[2] = Key(ElementKind::Sensor | RemoteControlBit, 40);
+    PurgeUnusedZones(*inst, &work);
+    EXPECT_EQ(inst->Sensors[2].Name.Trimmed(), "S2");
+    EXPECT_EQ(inst->AudioZones[4].Name.Trimmed(), "Z4");
+    EXPECT_EQ(inst->Sensors[3].Name, EmptyName);
+    EXPECT_EQ(work.Buttons[2].ShortKind, RemoteControlBit);
+    EXPECT_EQ(work.Buttons[2].ShortNumber, 0);
+    // Without the working copy both go.
+    PurgeUnusedZones(*inst);
+    EXPECT_EQ(inst->Sensors[2].Name, EmptyName);
+    EXPECT_EQ(inst->AudioZones[4].Name, EmptyName);
+}
+
 TEST(PurgeUnusedZones, KeysWhoseNumberNamesNoElementLoseTheirFunction) {
     struct Case { Byte shortKind; Byte shortNumber; Byte expectKind; Byte expectNumber; };
     const Case cases[] = {

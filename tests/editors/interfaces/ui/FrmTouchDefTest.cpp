@@ -1,0 +1,635 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "configfile/ConfigFile.h"
+#include "editors/interfaces/FrmTouchDef.h"
+#include "model/Creation.h"
+#include "model/Kinds.h"
+#include "model/NameTables.h"
+#include "model/Prompter.h"
+#include "model/ui/EditorDispatch.h"
+#include "tests/shell/DialogTestSupport.h"
+#include "tests/support/SampleInstallation.h"
+#include "tests/support/ui/ScreenShot.h"
+
+using namespace zeb;
+
+namespace {
+
+// The key places of every interface type as the panel's layout gives them: sizes in pixels, places
+// relative to the picture ('p'), on the frame ('f'), or x on the frame and y from the picture ('x').
+struct SpecKey {
+    int Key;
+    char Anchor;
+    int X, Y, W, H;
+};
+
+QSize SpecPictureSize(int t) {
+    switch (t) {
+        case 1: return {124, 320};
+        case 2: case 4: return {174, 292};
+        case 5: return {173, 300};
+        case 6: return {320, 176};
+        case 8: return {171, 300};
+        case 9: case 10: return {180, 291};
+        case 11: return {229, 300};
+        case 12: return {140, 280};
+        case 13: case 14: case 15: case 24: case 27: return {300, 300};
+        case 16: return {300, 171};
+        case 22: return {300, 116};
+        case 25: return {250, 250};
+        case 26: return {320, 195};
+        default: return {320, 320};
+    }
+}
+
+std::vector<SpecKey> SpecKeys(int t) {
+    const int h = SpecPictureSize(t).height();
+    std::vector<SpecKey> keys;
+    auto grid = [&](std::array<int, 3> xs, std::array<int, 3> ys, int w, int hh, char anchor) {
+        for (int k = 0; k < 6; ++k) keys.push_back({k, anchor, xs[k % 3], ys[k / 3], w, hh});
+        keys.push_back({6, anchor, xs[0], ys[2], w, hh});
+        keys.push_back({7, anchor, xs[2], ys[2], w, hh});
+    };
+    switch (t) {
+        case 1: grid({20, 55, 90}, {52, 74, 96}, 17, 17, 'p'); break;
+        case 2: case 4: case 8: grid({36, 72, 108}, {94, 141, 188}, 27, 37, 'p'); break;
+        case 5:
+            keys = {{0, 'p', -37, 92, 27, 37}, {1, 'p', -37, 138, 27, 37}, {2, 'p', -37, 185, 27, 37},
+                    {3, 'p', 37, 140, 27, 37},  {4, 'p', 74, 140, 27, 37},   {5, 'p', 110, 140, 27, 37},
+                    {6, 'p', 37, 187, 27, 37},  {7, 'p', 110, 187, 27, 37}};
+            break;
+        case 6:
+            for (int k = 0; k < 6; ++k) keys.push_back({k, 'p', std::array{53, 80, 107, 179, 206, 233}[k], 66, 27, 37});
+            keys.push_back({6, 'p', 203, h + 22, 27, 37});
+            keys.push_back({7, 'p', 232, h + 22, 27, 37});
+            break;
+        case 9: case 10:
+            for (int k = 0; k < 8; ++k) keys.push_back({k, 'p', 4, 84 + 24 * k, 30, 18});
+            break;
+        case 11:
+            for (int k = 0; k < 4; ++k) keys.push_back({k, 'p', 20, 153 + 35 * k, 20, 32});
+            for (int k = 4; k < 8; ++k) keys.push_back({k, 'p', 211, 258 - 35 * (k - 4), 20, 32});
+            break;
+        case 12:
+            for (int k = 0; k < 4; ++k) keys.push_back({k, 'p', -22, 142 + 35 * k, 20, 32});
+            break;
+        case 13: grid({150, 180, 210}, {200, 240, 280}, 27, 37, 'f'); keys[7].X = 180; break;
+        case 14:
+            for (int k = 0; k < 6; ++k) keys.push_back({k, 'f', 25 + 35 * k, 50, 30, 18});
+            break;
+        case 15: case 29: keys.push_back({0, 'f', 25, 50, 30, 18}); break;
+        case 16:
+            keys = {{0, 'f', 102, 139, 27, 37}, {1, 'f', 150, 139, 27, 37}, {2, 'f', 197, 139, 27, 37},
+                    {3, 'f', 102, 183, 27, 37}, {4, 'f', 197, 183, 27, 37}};
+            for (int k = 5; k < 8; ++k) keys.push_back({k, 'p', std::array{170, 200, 230}[k - 5], h + 22, 27, 37});
+            break;
+        case 17: case 18: case 19: {
+            const int b = t == 17 ? 5 : t == 18 ? 101 : 197;
+            for (int k = 0; k < 8; ++k) keys.push_back({k, 'x', k % 2 ? 230 : 151, b + 24 * (k / 2) + 10 * (k % 2), 30, 17});
+            break;
+        }
+        case 20:
+            for (int k = 0; k < 6; ++k) keys.push_back({k, 'x', k % 2 ? 230 : 151, 54 + 12 * k, 30, 17});
+            keys.push_back({6, 'x', 103, 194, 30, 17});
+            keys.push_back({7, 'x', 103, 264, 30, 17});
+            break;
+        case 21: keys = {{0, 'p', 150, 46, 40, 20}, {1, 'p', 218, 46, 40, 20}}; break;
+        case 22:
+            for (int k = 0; k < 4; ++k) keys.push_back({k, 'p', 260, 5 + 27 * k, 17, 26});
+            for (int k = 8; k < 11; ++k) keys.push_back({k, 'p', std::array{60, 93, 126}[k - 8], 185, 30, 15});
+            for (int k = 11; k < 14; ++k) keys.push_back({k, 'p', std::array{60, 93, 126}[k - 11], 159, 30, 15});
+            keys.push_back({14, 'p', 60, 133, 30, 15});
+            keys.push_back({15, 'p', 93, 133, 30, 15});
+            break;
+        case 23:
+            for (int k = 0; k < 3; ++k) keys.push_back({k, 'p', std::array{60, 93, 126}[k], 185, 30, 15});
+            for (int k = 3; k < 6; ++k) keys.push_back({k, 'p', std::array{60, 93, 126}[k - 3], 159, 30, 15});
+            keys.push_back({6, 'p', 60, 133, 30, 15});
+            keys.push_back({7, 'p', 93, 133, 30, 15});
+            break;
+        case 24:
+            for (int k = 0; k < 8; ++k) keys.push_back({k, 'f', 25 + 35 * k, 50, 30, 18});
+            break;
+        case 25:
+            for (int k = 0; k < 8; ++k) keys.push_back({k, 'p', -30, 30 * k, 40, 20});
+            break;
+        case 26:
+            keys = {{0, 'p', 37, -52, 27, 37},  {1, 'p', 74, -52, 27, 37},  {2, 'p', 111, -52, 27, 37},
+                    {3, 'p', 186, 55, 27, 37},  {4, 'p', 237, 55, 27, 37},  {5, 'p', 289, 55, 27, 37},
+                    {6, 'p', 186, 104, 27, 37}, {7, 'p', 289, 104, 27, 37}};
+            break;
+        case 27:
+            for (int k = 0; k < 4; ++k) keys.push_back({k, 'f', 10 + 35 * k, 35, 26, 26});
+            break;
+        case 28: grid({132, 167, 202}, {130, 160, 190}, 17, 17, 'f'); keys[7].X = 167; break;
+        default: break;
+    }
+    return keys;
+}
+
+QString SpecCaption(int t, int k) {
+    if (t == 18 || t == 19 || t == 20) return QString::number((t == 18 ? 9 : t == 19 ? 17 : 25) + k);
+    if (t == 27) return QString(QChar('A' + k));
+    return QString::number(k % 8 + 1);
+}
+
+const std::vector<int> AllTypes = {1, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
+                                   18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
+
+// The sample house with the program's context around it.
+struct Sample {
+    test::Harness H;
+    Sample() : H(ModelIndex::Magnora) {
+        ApplyLanguage(TableMode{});
+        zeb::testing::MakeSampleInstallation(*H.Inst, H.App);
+    }
+    Installation& Inst() { return *H.Inst; }
+
+    // An interface of type t at the address, made as the list window makes a new one.
+    InterfaceRec& Put(int address, int type, const std::string& name) {
+        InterfaceRec& r = Inst().Interfaces[static_cast<std::size_t>(address)];
+        r.Name = name;
+        r.Type = static_cast<Byte>(type);
+        InitInterfaceButtons(ListGroup::TouchPanels, r, type, true);
+        return r;
+    }
+};
+
+// Opens the editor on the interface at address (shown, not modal) and makes it the active window.
+std::unique_ptr<FrmTouchDef> Open(Sample& s, int address) {
+    auto dlg = std::make_unique<FrmTouchDef>(s.H.Ctx);
+    dlg->setProperty("NewFnc", 100);
+    dlg->setProperty("NewLd", address);
+    dlg->setProperty("Action", EditAction::Edit);
+    dlg->show();
+    QApplication::setActiveWindow(dlg.get());
+    QTest::qWaitForWindowActive(dlg.get());
+    return dlg;
+}
+
+int TypeIndex(const FrmTouchDef& dlg, int type) { return dlg.CboTypes()->findData(type); }
+
+void ChooseType(FrmTouchDef& dlg, int type) {
+    dlg.CboTypes()->setCurrentIndex(TypeIndex(dlg, type));
+    dlg.CboTypes_Click();
+}
+
+QRgb Back(const FrmTouchDef& dlg, int k) { return dlg.Toets(k)->BackColor().rgb(); }
+
+}  // namespace
+
+class FrmTouchDefTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { SetEditAccepted(false); }
+
+    void everyTypeShowsItsPictureAndKeys() {
+        for (int t : AllTypes) {
+            Sample s;
+            InterfaceRec& r = s.Put(10, t, TypeNames[static_cast<std::size_t>(t)]);
+            if (HasKeyLines(t)) {
+                // A few keys with something to show: a function with a second one, an inverted input,
+                // remote control off.
+                r.Buttons[1].ShortKind |= ElementKind::Relay;
+                r.Buttons[1].ShortNumber = 2;
+                r.Buttons[1].LongKind = ElementKind::LocalMood;
+                r.Buttons[1].Comment = "Kitchen\r\nby the door";
+                r.Buttons[2].LongKind |= InputInvertedBit;
+                r.Buttons[3].ShortKind &= static_cast<Byte>(~RemoteControlBit);
+            }
+            auto dlg = Open(s, 10);
+            const QString what = QStringLiteral("type %1").arg(t);
+            QCOMPARE(dlg->CboTypes()->currentData().toInt(), t);
+
+            const QSize size = SpecPictureSize(t);
+            const QPoint origin((321 - size.width()) / 2, (362 - size.height()) / 2);  // halves rounded down
+            QVERIFY2(dlg->PicTouchP()->isVisibleTo(dlg.get()), qPrintable(what));
+            QCOMPARE(dlg->PicTouchP()->geometry(), QRect(origin, size));
+            QCOMPARE(dlg->PicTouchP()->pixmap().size(), size);
+
+            std::array<bool, 16> shown{};
+            for (const SpecKey& k : SpecKeys(t)) {
+                shown[static_cast<std::size_t>(k.Key)] = true;
+                QPoint place(k.X, k.Y);
+                if (k.Anchor == 'p') place += origin;
+                if (k.Anchor == 'x') place.ry() += origin.y();
+                const QString key = what + QStringLiteral(" key %1").arg(k.Key);
+                QVERIFY2(dlg->Toets(k.Key)->isVisibleTo(dlg.get()), qPrintable(key));
+                QCOMPARE(dlg->Toets(k.Key)->geometry(), QRect(place, QSize(k.W, k.H)));
+                QCOMPARE(dlg->Toets(k.Key)->text(), SpecCaption(t, k.Key));
+            }
+            for (int k = 0; k < 16; ++k)
+                if (!shown[static_cast<std::size_t>(k)])
+                    QVERIFY2(!dlg->Toets(k)->isVisibleTo(dlg.get()), qPrintable(what + QStringLiteral(" key %1").arg(k)));
+            QCOMPARE(dlg->CurrentKey(), 0);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(dlg->PnlToetsfocus(i)->geometry(), dlg->Toets(0)->geometry().adjusted(-i - 1, -i - 1, i + 1, i + 1));
+            test::SaveScreen(*dlg, QStringLiteral("FrmTouchDef_type%1").arg(t, 2, 10, QLatin1Char('0')));
+        }
+    }
+
+    void keyFacesTagsUnderlinesAndLines() {
+        Sample s;
+        InterfaceRec& r = s.Put(10, 5, "Display panel");
+        r.Buttons[6].LongKind = ElementKind::Flag;
+        r.Buttons[7].LongKind = InputInvertedBit;
+        auto dlg = Open(s, 10);
+        for (int k = 0; k < 8; ++k) {
+            QCOMPARE(dlg->Toets(k)->HasFace(), k >= 3);
+            QCOMPARE(dlg->Toets(k)->property("Tag").toString(), QString(k < 3 ? "0" : "1"));
+        }
+        QVERIFY(dlg->Toets(6)->font().underline());
+        QVERIFY(!dlg->Toets(7)->font().underline());
+        QVERIFY(dlg->Toets(7)->font().strikeOut());
+        QVERIFY(!dlg->Toets(6)->font().strikeOut());
+
+        // Type 8: the line colour follows the button-control and remote-control flags.
+        Sample s8;
+        InterfaceRec& p = s8.Put(10, 8, "Eight");
+        const Byte flags[] = {192, 128, 64, 0, 192, 192, 192, 192};
+        for (int k = 0; k < 8; ++k) p.Buttons[k].ShortKind = flags[k];
+        auto dlg8 = Open(s8, 10);
+        QCOMPARE(Back(*dlg8, 0), qRgb(255, 255, 255));
+        QCOMPARE(Back(*dlg8, 1), qRgb(255, 192, 192));
+        QCOMPARE(Back(*dlg8, 2), qRgb(192, 255, 255));
+        QCOMPARE(Back(*dlg8, 3), qRgb(192, 192, 192));
+        for (int k = 0; k < 8; ++k) QVERIFY(dlg8->Toets(k)->HasFace());
+
+        // Type 1 is neither a panel nor an input interface: an inverted key stays white, not struck through.
+        Sample s1;
+        InterfaceRec& m = s1.Put(10, 1, "Master");
+        m.Buttons[2].LongKind = InputInvertedBit;
+        m.Buttons[2].ShortKind = 0;
+        auto dlg1 = Open(s1, 10);
+        QCOMPARE(Back(*dlg1, 2), qRgb(255, 255, 255));
+        QVERIFY(!dlg1->Toets(2)->font().strikeOut());
+        QVERIFY(!dlg1->Toets(2)->font().underline());
+    }
+
+    void typeChangeAsksAndEmptiesTheKeys() {
+        Sample s;
+        RecordingPrompter prompter;
+        ScopedPrompter scope(prompter);
+        const InterfaceRec stored = s.Inst().Interfaces[6];  // the hall panel, type 8, keys with functions
+        QCOMPARE(stored.Type, InterfaceType::Panel8);
+        auto dlg = Open(s, 6);
+
+        prompter.Answers = {BoxAnswer::No};
+        ChooseType(*dlg, 11);
+        QCOMPARE(prompter.Boxes.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(prompter.Boxes[0].Text).startsWith("Data will be lost!"));
+        QCOMPARE(prompter.Beeps, 1);
+        QCOMPARE(dlg->WorkInterface().Type, InterfaceType::Panel8);
+        QCOMPARE(dlg->CboTypes()->currentData().toInt(), 8);
+        for (int k = 0; k < 8; ++k) {
+            QCOMPARE(dlg->WorkInterface().Buttons[k].ShortKind & KindBits, stored.Buttons[k].ShortKind & KindBits);
+            QCOMPARE(dlg->WorkInterface().Buttons[k].Comment, stored.Buttons[k].Comment);
+        }
+
+        prompter.Answers = {BoxAnswer::Yes};
+        ChooseType(*dlg, 11);
+        QCOMPARE(dlg->WorkInterface().Type, InterfaceType::AnalogInput);
+        QCOMPARE(dlg->WorkInterface().AudioZoneIr, 1);
+        QCOMPARE(dlg->WorkInterface().SensorZone, 0);
+        for (const ButtonRec& k : dlg->WorkInterface().Buttons) {
+            QCOMPARE(k.ShortKind & KindBits, 0);
+            QCOMPARE(k.LongKind, 0);
+            QVERIFY(k.Comment.IsBlank());
+            QVERIFY(k.EngravingTop.IsBlank());
+        }
+        QCOMPARE(s.Inst().Interfaces[6].Type, InterfaceType::Panel8);  // nothing stored before OK
+
+        dlg->OkButton()->click();
+        QVERIFY(EditAccepted());
+        QCOMPARE(s.H.Modified, 1);
+        QVERIFY(s.H.CentralUpToDate);  // the interface editor leaves it as it was
+
+        // Saved and loaded again, the interface keeps its new type and its empty keys.
+        const std::vector<std::uint8_t> bytes = EncodeInstallationFile(s.Inst());
+        Installation reloaded;
+        AppStateRec app = s.H.App;
+        QCOMPARE(LoadInstallationBytes(bytes, reloaded, app), LoadStatus::Loaded);
+        const InterfaceRec& r = reloaded.Interfaces[6];
+        QCOMPARE(r.Type, InterfaceType::AnalogInput);
+        QCOMPARE(r.AudioZoneIr, 1);
+        for (const ButtonRec& k : r.Buttons) {
+            QCOMPARE(k.ShortKind & KindBits, 0);
+            QVERIFY(k.Comment.IsBlank());
+        }
+    }
+
+    void typeChangeWithoutFunctionsAsksNothing() {
+        Sample s;
+        RecordingPrompter prompter;
+        ScopedPrompter scope(prompter);
+        InterfaceRec& r = s.Put(10, 8, "Plain");
+        r.Buttons[3].LongKind = ElementKind::LocalMood;  // only a long press: no question, and it goes
+        auto dlg = Open(s, 10);
+        ChooseType(*dlg, 11);
+        QVERIFY(prompter.Boxes.empty());
+        QCOMPARE(dlg->WorkInterface().Type, InterfaceType::AnalogInput);
+        QCOMPARE(dlg->WorkInterface().Buttons[3].LongKind, 0);
+        QVERIFY(!dlg->Toets(4)->isVisibleTo(dlg.get()) || dlg->Toets(4)->text() == "5");
+    }
+
+    void extensionRuleInTheTypeList() {
+        Sample s;
+        RecordingPrompter prompter;
+        ScopedPrompter scope(prompter);
+        s.Put(11, 22, "BEO");
+        s.Put(12, 23, "Ext 1");
+        s.Put(13, 23, "Ext 2");
+        s.Put(14, 23, "Ext 3");
+        s.Put(15, 8, "Candidate");
+        {
+            auto dlg = Open(s, 15);
+            ChooseType(*dlg, 23);  // accepted: no key has a function, so no question either
+            QCOMPARE(dlg->WorkInterface().Type, InterfaceType::BeoExtension);
+            QCOMPARE(prompter.Beeps, 0);
+            dlg->reject();
+        }
+        s.Put(14, 8, "Touch panel between");
+        {
+            auto dlg = Open(s, 15);
+            ChooseType(*dlg, 23);  // refused: a touch panel at 14
+            QCOMPARE(prompter.Beeps, 1);
+            QCOMPARE(dlg->WorkInterface().Type, InterfaceType::Panel8);
+            QCOMPARE(dlg->CboTypes()->currentData().toInt(), 8);
+            dlg->reject();
+        }
+        {
+            // The current type is only refreshed, even without a main interface below.
+            auto dlg = Open(s, 13);
+            s.Inst().Interfaces[11].Type = InterfaceType::Panel8;
+            ChooseType(*dlg, 23);
+            QCOMPARE(prompter.Beeps, 1);
+            QCOMPARE(dlg->WorkInterface().Type, InterfaceType::BeoExtension);
+            dlg->reject();
+        }
+    }
+
+    void addressMovesToAFreeAddressAndRefusesATakenOne() {
+        Sample s;
+        RecordingPrompter prompter;
+        ScopedPrompter scope(prompter);
+        s.Put(10, 8, "Moving panel");
+        s.Put(11, 8, "Neighbour");
+        {
+            auto dlg = Open(s, 10);
+            // A taken address, then OK: the first OK only beeps and selects the box; the second stores
+            // under the old address.
+            dlg->TxtTouchDefAddr()->setFocus();
+            dlg->TxtTouchDefAddr()->setText("11");
+            dlg->OkButton()->setFocus();
+            QCOMPARE(dlg->TxtTouchDefAddr()->text(), QString("10"));
+            QVERIFY(dlg->EntryError());
+            dlg->OkButton()->click();
+            QVERIFY(dlg->isVisible());
+            QCOMPARE(prompter.Beeps, 1);
+            QCOMPARE(QApplication::focusWidget(), dlg->TxtTouchDefAddr());
+            QCOMPARE(dlg->TxtTouchDefAddr()->selectedText(), QString("10"));
+            dlg->OkButton()->click();
+            QVERIFY(!dlg->isVisible());
+            QCOMPARE(s.Inst().Interfaces[10].Name.Trimmed(), "Moving panel");
+        }
+        {
+            // A taken address and Tab to another box: beep at once, the old address comes back.
+            auto dlg = Open(s, 10);
+            dlg->TxtTouchDefAddr()->setFocus();
+            dlg->TxtTouchDefAddr()->setText("11");
+            dlg->TxtTouchDefName()->setFocus();
+            QCOMPARE(prompter.Beeps, 2);
+            QCOMPARE(dlg->TxtTouchDefAddr()->text(), QString("10"));
+            QVERIFY(!dlg->EntryError());
+            // 150 and -1: refused without a beep.
+            for (const char* text : {"150", "-1"}) {
+                dlg->TxtTouchDefAddr()->setFocus();
+                dlg->TxtTouchDefAddr()->setText(text);
+                dlg->TxtTouchDefName()->setFocus();
+                QCOMPARE(prompter.Beeps, 2);
+                QCOMPARE(dlg->TxtTouchDefAddr()->text(), QString("10"));
+            }
+            // A free address: the interface moves there on OK; its old address is emptied.
+            dlg->TxtTouchDefAddr()->setFocus();
+            dlg->TxtTouchDefAddr()->setText("40");
+            dlg->TxtTouchDefName()->setFocus();
+            QCOMPARE(dlg->WorkAddress(), 40);
+            // Moving back to the address it was opened at is refused: it still counts as taken.
+            dlg->TxtTouchDefAddr()->setFocus();
+            dlg->TxtTouchDefAddr()->setText("10");
+            dlg->TxtTouchDefName()->setFocus();
+            QCOMPARE(dlg->WorkAddress(), 40);
+            dlg->OkButton()->click();
+            QVERIFY(!dlg->isVisible());
+        }
+        QCOMPARE(s.Inst().Interfaces[40].Name.Trimmed(), "Moving panel");
+        QCOMPARE(s.Inst().Interfaces[40].Type, InterfaceType::Panel8);
+        QVERIFY(s.Inst().Interfaces[10].Name.IsBlank());
+        QCOMPARE(s.Inst().Interfaces[10].Type, 0);
+        QCOMPARE(s.Inst().Interfaces[11].Name.Trimmed(), "Neighbour");
+    }
+
+    void nameBoxRestoresAnEmptyName() {
+        Sample s;
+        s.Put(10, 8, "Named");
+        auto dlg = Open(s, 10);
+        dlg->TxtTouchDefName()->setFocus();
+        dlg->TxtTouchDefName()->setText("   ");
+        dlg->TxtTouchDefAddr()->setFocus();
+        QCOMPARE(dlg->TxtTouchDefName()->text(), QString("Named"));
+        dlg->TxtTouchDefName()->setFocus();
+        dlg->TxtTouchDefName()->setText("  Lead blanks");
+        dlg->TxtTouchDefAddr()->setFocus();
+        dlg->OkButton()->click();
+        QCOMPARE(s.Inst().Interfaces[10].Name.Trimmed(), "  Lead blanks");
+    }
+
+    void idCodeTakesOnlyDigitsOneToNine() {
+        Sample s;
+        RecordingPrompter prompter;
+        ScopedPrompter scope(prompter);
+        s.Put(10, 13, "Dialpoint");
+        {
+            auto dlg = Open(s, 10);
+            QVERIFY(dlg->TxtTelto()->isVisibleTo(dlg.get()));
+            dlg->TxtTelto()->setFocus();
+            QTest::keyClicks(dlg->TxtTelto(), "1204a5");
+            QCOMPARE(dlg->TxtTelto()->text(), QString("1245"));
+            QCOMPARE(prompter.Beeps, 2);  // "0" and "a"
+            dlg->OkButton()->click();
+            QVERIFY(!dlg->isVisible());
+        }
+        QCOMPARE(IdCodeText(s.Inst().SystemSettings), "1245");
+        QCOMPARE(s.Inst().SystemSettings.IdCodeDigits[0], 5);
+        QCOMPARE(s.Inst().SystemSettings.IdCodeDigits[3], 1);
+        {
+            // Another type hides the box; its OK stores the code unchanged.
+            auto dlg = Open(s, 6);
+            QVERIFY(!dlg->TxtTelto()->isVisibleTo(dlg.get()));
+            dlg->OkButton()->click();
+        }
+        QCOMPARE(IdCodeText(s.Inst().SystemSettings), "1245");
+        {
+            // Opened again, the box shows the stored code; Backspace edits it.
+            auto dlg = Open(s, 10);
+            QCOMPARE(dlg->TxtTelto()->text(), QString("1245"));
+            dlg->TxtTelto()->setFocus();
+            dlg->TxtTelto()->end(false);
+            QTest::keyClick(dlg->TxtTelto(), Qt::Key_Backspace);
+            QCOMPARE(dlg->TxtTelto()->text(), QString("124"));
+            dlg->reject();
+        }
+        {
+            // A code put into the box some other way is checked again at OK.
+            auto dlg = Open(s, 10);
+            SetEditAccepted(false);
+            dlg->TxtTelto()->setText("0");
+            dlg->OkButton()->click();
+            QVERIFY(dlg->isVisible());
+            QVERIFY(!EditAccepted());
+            dlg->reject();
+        }
+        QCOMPARE(IdCodeText(s.Inst().SystemSettings), "1245");
+    }
+
+    void uncheckingMainInfraredRecoloursEveryKey() {
+        Sample s;
+        InterfaceRec& r = s.Put(10, 8, "IR panel");
+        QCOMPARE(r.AudioZoneIr & InfraredBit, 1);
+        auto dlg = Open(s, 10);
+        for (int k = 0; k < 8; ++k) QCOMPARE(Back(*dlg, k), qRgb(255, 255, 255));
+        dlg->ChkIR()->click();
+        QCOMPARE(dlg->WorkInterface().AudioZoneIr & InfraredBit, 0);
+        for (int k = 0; k < 8; ++k) {
+            QCOMPARE(Back(*dlg, k), qRgb(192, 255, 255));
+            QCOMPARE(dlg->WorkInterface().Buttons[k].ShortKind & RemoteControlBit, 0);
+        }
+        dlg->ChkIR()->click();
+        for (int k = 0; k < 8; ++k) QCOMPARE(Back(*dlg, k), qRgb(255, 255, 255));
+    }
+
+    void optionsAndZoneLists() {
+        Sample s;
+        s.Inst().AudioZones[2].Name = "Kitchen audio";
+        InterfaceRec& r = s.Put(10, 8, "Options");
+        r.SensorZone = 1;
+        auto dlg = Open(s, 10);
+        QComboBox* audio = dlg->CboAudioZone();
+        QCOMPARE(audio->itemText(audio->count() - 1), QString("None"));  // "None" last
+        QCOMPARE(audio->itemData(0).toInt(), 3);
+        QCOMPARE(dlg->CboTempZone()->currentText(), QString("Living temperature"));
+        audio->setCurrentIndex(0);
+        emit audio->activated(0);
+        QCOMPARE(dlg->WorkInterface().AudioZoneIr, (3 << 1) | 1);
+        audio->setCurrentIndex(audio->count() - 1);
+        emit audio->activated(audio->count() - 1);
+        QCOMPARE(dlg->WorkInterface().AudioZoneIr, 1);  // the IR bit stays
+        dlg->reject();
+
+        // The remote-control master: the sensor zone under "LCD Central Unit:", no audio zone, no IR.
+        s.Put(12, 1, "Master");
+        auto master = Open(s, 12);
+        QCOMPARE(master->CboTypes()->count(), 1);
+        QVERIFY(master->LblCentral()->isVisibleTo(master.get()));
+        QCOMPARE(master->LblCentral()->text(), QString("LCD Central Unit:"));
+        QVERIFY(master->CboTempZone()->isVisibleTo(master.get()));
+        QVERIFY(!master->CboAudioZone()->isVisibleTo(master.get()));
+        QVERIFY(!master->ChkIR()->isVisibleTo(master.get()));
+        QVERIFY(master->TxtTouchDefAddr()->isEnabled());
+        master->reject();
+
+        // Built-in inputs: 17 to 21 only, the list and the address box disabled.
+        s.Put(13, 18, "Inputs");
+        auto inputs = Open(s, 13);
+        QCOMPARE(inputs->CboTypes()->count(), 5);
+        QVERIFY(!inputs->CboTypes()->isEnabled());
+        QVERIFY(!inputs->TxtTouchDefAddr()->isEnabled());
+    }
+
+    void aDamagedTypeOpensWithItsKeys() {
+        Sample s;
+        InterfaceRec& r = s.Put(10, 8, "Damaged");
+        r.Type = 3;
+        r.Buttons[5].Comment = "Still here";
+        auto dlg = Open(s, 10);
+        QCOMPARE(dlg->CboTypes()->currentIndex(), 0);
+        QCOMPARE(dlg->CboTypes()->currentData().toInt(), 3);
+        QCOMPARE(dlg->CboTypes()->currentText(), QString("Type Interface 3"));
+        QVERIFY(!dlg->PicTouchP()->isVisibleTo(dlg.get()));
+        for (int k = 0; k < 8; ++k) QVERIFY(dlg->Toets(k)->isVisibleTo(dlg.get()));
+        QCOMPARE(dlg->Toets(5)->toolTip(), QString("Still here"));
+        dlg->Toets(5)->click();
+        QCOMPARE(dlg->CurrentKey(), 5);
+        test::SaveScreen(*dlg, QStringLiteral("FrmTouchDef_type03_damaged"));
+        dlg->OkButton()->click();
+        QCOMPARE(s.Inst().Interfaces[10].Type, 3);
+    }
+
+    void arrowKeysMoveTheKeySelection() {
+        Sample s;
+        s.Put(10, 22, "BEO");
+        auto dlg = Open(s, 10);
+        dlg->TxtTouchDefName()->setFocus();
+        dlg->toets_Click(2);
+        QTest::keyClick(dlg->TxtTouchDefName(), Qt::Key_Up);
+        QCOMPARE(dlg->CurrentKey(), 1);
+        QTest::keyClick(dlg->TxtTouchDefName(), Qt::Key_Down);
+        QCOMPARE(dlg->CurrentKey(), 2);
+        QTest::keyClick(dlg->TxtTouchDefName(), Qt::Key_Down);
+        QCOMPARE(dlg->CurrentKey(), 3);
+        QTest::keyClick(dlg->TxtTouchDefName(), Qt::Key_Down);
+        QCOMPARE(dlg->CurrentKey(), 3);  // keys 4..7 hidden; Down never goes beyond key 7
+        dlg->toets_Click(9);
+        QTest::keyClick(dlg->TxtTouchDefName(), Qt::Key_Up);
+        QCOMPARE(dlg->CurrentKey(), 8);
+        QTest::keyClick(dlg->TxtTouchDefName(), Qt::Key_Up);
+        QCOMPARE(dlg->CurrentKey(), 3);
+        // Not while a list whose name begins with "cbo" has the focus (the list moves its own selection).
+        s.Put(11, 8, "Panel");
+        auto panel = Open(s, 11);
+        panel->toets_Click(5);
+        panel->CboAudioZone()->setFocus();
+        QTest::keyClick(panel->CboAudioZone(), Qt::Key_Up);
+        QCOMPARE(panel->CurrentKey(), 5);
+        panel->TxtTouchDefName()->setFocus();
+        QTest::keyClick(panel->TxtTouchDefName(), Qt::Key_Up);
+        QCOMPARE(panel->CurrentKey(), 4);
+    }
+
+    void cancelStoresNothing() {
+        Sample s;
+        const InterfaceRec before = s.Inst().Interfaces[6];
+        auto dlg = Open(s, 6);
+        dlg->TxtTouchDefName()->setFocus();
+        dlg->TxtTouchDefName()->setText("Renamed");
+        dlg->TxtTouchDefAddr()->setFocus();
+        dlg->ChkIR()->click();
+        dlg->CancelButton()->click();
+        QVERIFY(!EditAccepted());
+        QCOMPARE(s.Inst().Interfaces[6].Name, before.Name);
+        QCOMPARE(s.Inst().Interfaces[6].AudioZoneIr, before.AudioZoneIr);
+        QCOMPARE(s.H.Modified, 0);
+    }
+
+    void theDispatchOpensTheEditorForKind100() {
+        Sample s;
+        RegisterInterfaceEditor(s.H.Ctx);
+        QString opened;
+        test::OnModal([&](QDialog& d) {
+            opened = d.objectName();
+            d.reject();
+        });
+        ShowElementEditor(s.Inst(), ElementKind::Interface, 6, EditAction::Edit);
+        QCOMPARE(opened, QString("FrmTouchDef"));
+        QVERIFY(!EditAccepted());
+        ClearElementEditors();
+    }
+};
+
+QTEST_MAIN(FrmTouchDefTest)
+#include "FrmTouchDefTest.moc"

@@ -1,0 +1,84 @@
+// The list window's interfaces mode opens the interface editor for New and Edit.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "editors/interfaces/FrmTouchDef.h"
+#include "editors/lists/FrmList.h"
+#include "model/Kinds.h"
+#include "model/NameTables.h"
+#include "model/ui/EditorDispatch.h"
+#include "tests/shell/DialogTestSupport.h"
+#include "tests/support/SampleInstallation.h"
+
+using namespace zeb;
+
+namespace {
+
+int RowOf(const FrmList& w, int key) {
+    for (int r = 0; r < w.Grid()->rowCount(); ++r)
+        if (w.RowKey(r) == key) return r;
+    return -1;
+}
+
+}  // namespace
+
+class FrmListInterfaceEditorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void newAndEditOpenTheInterfaceEditor() {
+        test::Harness h(ModelIndex::Magnora);
+        ApplyLanguage(TableMode{});
+        zeb::testing::MakeSampleInstallation(*h.Inst, h.App);
+        ClearElementEditors();
+        RegisterShellEditors(h.Ctx);
+        RegisterInterfaceEditor(h.Ctx);
+        ListWindowServices s;
+        s.Inst = h.Inst.get();
+        s.App = &h.App;
+        s.CentralUpToDate = &h.CentralUpToDate;
+        s.MarkModified = h.Ctx.MarkModified;
+        FrmList list(s);
+        list.SetMode(2);
+        list.FillList(ListGroup::AllInterfaces);
+
+        // Edit: the hall panel (address 6), renamed in the editor.
+        const int row = RowOf(list, ListGroup::AllInterfaces * 256 + 6);
+        QVERIFY(row > 0);
+        list.SelectRow(row);
+        int opened = -1;
+        test::OnModal([&](QDialog& d) {
+            auto* editor = qobject_cast<FrmTouchDef*>(&d);
+            QVERIFY(editor);
+            opened = editor->WorkAddress();
+            editor->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+            editor->TxtTouchDefName()->setFocus();
+            editor->TxtTouchDefName()->setText("Hall panel left");
+            QTest::keyClick(editor->TxtTouchDefName(), Qt::Key_Return);  // Enter: the name, then OK
+        });
+        list.cmdListEdit_Click();
+        QCOMPARE(opened, 6);
+        QCOMPARE(h.Inst->Interfaces[6].Name.TrimmedString(), std::string("Hall panel left"));
+        QVERIFY(EditAccepted());
+        QVERIFY(h.CentralUpToDate);
+
+        // New: the list makes the interface, the editor opens on it; Cancel keeps it.
+        int created = -1;
+        test::OnModal([&](QDialog& d) {
+            auto* editor = qobject_cast<FrmTouchDef*>(&d);
+            QVERIFY(editor);
+            created = editor->WorkAddress();
+            editor->CancelButton()->click();
+        });
+        list.cmdListNew_Click();
+        QVERIFY(created > 0);
+        QVERIFY(!h.Inst->Interfaces[static_cast<std::size_t>(created)].Name.IsBlank());
+        QVERIFY(!EditAccepted());
+        ClearElementEditors();
+    }
+};
+
+QTEST_MAIN(FrmListInterfaceEditorTest)
+#include "FrmListInterfaceEditorTest.moc"
