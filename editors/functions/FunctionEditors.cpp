@@ -2,10 +2,12 @@
 
 #include <QDialog>
 
+#include "editors/functions/FrmCond.h"
 #include "editors/functions/FrmDispmsg.h"
 #include "editors/functions/FrmGenMood.h"
 #include "editors/functions/FrmLocMood.h"
 #include "editors/functions/FrmOneFunction.h"
+#include "editors/functions/FrmTwoFunction.h"
 #include "model/ui/EditorDispatch.h"
 #include "shell/ShellDialogs.h"
 
@@ -30,6 +32,8 @@ void RegisterFunctionEditors(const ShellDialogContext& ctx) {
     RegisterElementEditor(QStringLiteral("FrmGenMood"), FactoryOf<FrmGenMood>(ctx));
     RegisterElementEditor(QStringLiteral("FrmOneFunction"), FactoryOf<FrmOneFunction>(ctx));
     RegisterElementEditor(QStringLiteral("FrmDispmsg"), FactoryOf<FrmDispmsg>(ctx));
+    RegisterElementEditor(QStringLiteral("FrmTwoFunction"), FactoryOf<FrmTwoFunction>(ctx));
+    RegisterElementEditor(QStringLiteral("FrmCond"), FactoryOf<FrmCond>(ctx));
 }
 
 }  // namespace zeb
