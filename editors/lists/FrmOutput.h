@@ -43,7 +43,7 @@ public:
     const OutputModuleEditing* Editing() const { return editing_.get(); }
     int SelectedOutput() const { return editing_ ? editing_->SelectedOutput : 0; }
 
-    // Part 7.121's routines, public as the form's own were.
+    // The row, icon and picture routines, public as the form's own were.
     void SetDefaults();
     void SetScreenIcons();
 
