@@ -30,12 +30,6 @@ namespace zeb {
 
 namespace {
 
-QLabel* NamedLabel(QWidget* parent, const QString& name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    return l;
-}
-
 int ListKindOf(int index) { return index == 0 ? GeneralMoodRelays : GeneralMoodDimmers; }
 
 }  // namespace
@@ -43,27 +37,13 @@ int ListKindOf(int index) { return index == 0 ? GeneralMoodRelays : GeneralMoodD
 FrmGenMood::FrmGenMood(const ShellDialogContext& ctx, QWidget* parent) : ElementEditor(ctx, parent) {
     setObjectName(QStringLiteral("FrmGenMood"));
 
-    fraFunction_ = new QGroupBox(this);
-    fraFunction_->setObjectName(QStringLiteral("fraFunction"));
-    txtName_ = MakeRecordTextBox(fraFunction_, QStringLiteral("TxtName"), 50);
+    txtName_ = MakeRecordTextBox(this, QStringLiteral("TxtName"), 50);
     SetNameBox(txtName_);
-    cmbRoom_ = new QComboBox(fraFunction_);
-    cmbRoom_->setObjectName(QStringLiteral("CmbRoom"));
-    cmbRoom_->setMinimumContentsLength(20);
-    cmdRoom_ = new QPushButton(QStringLiteral("..."), fraFunction_);
-    cmdRoom_->setObjectName(QStringLiteral("CmdRoom"));
-    cmdRoom_->setFixedWidth(32);
-    cmbLoad_ = new QComboBox(fraFunction_);
-    cmbLoad_->setObjectName(QStringLiteral("CmbLoad"));
-    auto* nameGrid = new QGridLayout(fraFunction_);
-    nameGrid->addWidget(NamedLabel(fraFunction_, QStringLiteral("LblOutpName")), 0, 0);
-    nameGrid->addWidget(txtName_, 0, 1, 1, 2);
-    nameGrid->addWidget(NamedLabel(fraFunction_, QStringLiteral("LblRoom")), 1, 0);
-    nameGrid->addWidget(cmbRoom_, 1, 1);
-    nameGrid->addWidget(cmdRoom_, 1, 2);
-    nameGrid->addWidget(NamedLabel(fraFunction_, QStringLiteral("LblLoad")), 2, 0);
-    nameGrid->addWidget(cmbLoad_, 2, 1, 1, 2);
-    nameGrid->setColumnStretch(1, 1);
+    const MoodNameFrame names = MakeMoodNameFrame(this, QStringLiteral("fraFunction"), txtName_);
+    fraFunction_ = names.Frame;
+    cmbRoom_ = names.Room;
+    cmdRoom_ = names.RoomEdit;
+    cmbLoad_ = names.Icon;
     ConnectRoomSelector(*cmbRoom_, cmdRoom_);
 
     fraOutput_ = new QTabWidget(this);
@@ -76,7 +56,7 @@ FrmGenMood::FrmGenMood(const ShellDialogContext& ctx, QWidget* parent) : Element
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->setMinimumHeight(260);
         lstOutput_[i] = list;
-        lblOutputRD_[i] = NamedLabel(page, QStringLiteral("lblOutputR_D_%1").arg(k));
+        lblOutputRD_[i] = MakeNamedLabel(page, QStringLiteral("lblOutputR_D_%1").arg(k));
         lblOutputRD_[i]->setMinimumWidth(200);
         auto* value = new ValueBox(page);
         value->setObjectName(QStringLiteral("txtOnNiveauR_D_%1").arg(k));

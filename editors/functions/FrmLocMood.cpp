@@ -27,12 +27,6 @@ namespace zeb {
 
 namespace {
 
-QLabel* NamedLabel(QWidget* parent, const QString& name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    return l;
-}
-
 std::int32_t ItemDataOf(const QComboBox& box) {
     return box.currentIndex() < 0 ? 0 : box.currentData(Qt::UserRole).toInt();
 }
@@ -43,30 +37,16 @@ FrmLocMood::FrmLocMood(const ShellDialogContext& ctx, QWidget* parent) : Element
     setObjectName(QStringLiteral("FrmLocMood"));
 
     // Name, room, icon and the check box.
-    fraName_ = new QGroupBox(this);
-    fraName_->setObjectName(QStringLiteral("fraName"));
-    txtName_ = MakeRecordTextBox(fraName_, QStringLiteral("TxtName"), 50);
+    txtName_ = MakeRecordTextBox(this, QStringLiteral("TxtName"), 50);
     SetNameBox(txtName_);
-    cmbRoom_ = new QComboBox(fraName_);
-    cmbRoom_->setObjectName(QStringLiteral("CmbRoom"));
-    cmbRoom_->setMinimumContentsLength(20);
-    cmdRoom_ = new QPushButton(QStringLiteral("..."), fraName_);
-    cmdRoom_->setObjectName(QStringLiteral("CmdRoom"));
-    cmdRoom_->setFixedWidth(32);
-    cmbLoad_ = new QComboBox(fraName_);
-    cmbLoad_->setObjectName(QStringLiteral("CmbLoad"));
+    const MoodNameFrame names = MakeMoodNameFrame(this, QStringLiteral("fraName"), txtName_);
+    fraName_ = names.Frame;
+    cmbRoom_ = names.Room;
+    cmdRoom_ = names.RoomEdit;
+    cmbLoad_ = names.Icon;
     chkToggle_ = new QCheckBox(fraName_);
     chkToggle_->setObjectName(QStringLiteral("chkToggle"));
-    auto* nameGrid = new QGridLayout(fraName_);
-    nameGrid->addWidget(NamedLabel(fraName_, QStringLiteral("LblOutpName")), 0, 0);
-    nameGrid->addWidget(txtName_, 0, 1, 1, 2);
-    nameGrid->addWidget(NamedLabel(fraName_, QStringLiteral("LblRoom")), 1, 0);
-    nameGrid->addWidget(cmbRoom_, 1, 1);
-    nameGrid->addWidget(cmdRoom_, 1, 2);
-    nameGrid->addWidget(NamedLabel(fraName_, QStringLiteral("LblLoad")), 2, 0);
-    nameGrid->addWidget(cmbLoad_, 2, 1, 1, 2);
-    nameGrid->addWidget(chkToggle_, 3, 1, 1, 2);
-    nameGrid->setColumnStretch(1, 1);
+    names.Grid->addWidget(chkToggle_, 3, 1, 1, 2);
     ConnectRoomSelector(*cmbRoom_, cmdRoom_);
 
     // The target pick lists.
@@ -79,7 +59,7 @@ FrmLocMood::FrmLocMood(const ShellDialogContext& ctx, QWidget* parent) : Element
     lstOutput_->setObjectName(QStringLiteral("lstOutput"));
     auto* functionBox = new QVBoxLayout(fraFunction_);
     auto* groupRow = new QHBoxLayout;
-    groupRow->addWidget(NamedLabel(fraFunction_, QStringLiteral("LblFunction")));
+    groupRow->addWidget(MakeNamedLabel(fraFunction_, QStringLiteral("LblFunction")));
     groupRow->addWidget(cboOutput_, 1);
     functionBox->addLayout(groupRow);
     functionBox->addWidget(lstOutput_, 1);
@@ -102,10 +82,10 @@ FrmLocMood::FrmLocMood(const ShellDialogContext& ctx, QWidget* parent) : Element
     auto* totalHead = new QVBoxLayout;
     totalHead->setSpacing(0);
     for (int i = 1; i <= 2; ++i) {
-        levelHead->addWidget(NamedLabel(fraOutput_, QStringLiteral("LblOnNiveau_%1").arg(i)));
-        lblDelay_[static_cast<size_t>(i)] = NamedLabel(fraOutput_, QStringLiteral("LblDelay_%1").arg(i));
+        levelHead->addWidget(MakeNamedLabel(fraOutput_, QStringLiteral("LblOnNiveau_%1").arg(i)));
+        lblDelay_[static_cast<size_t>(i)] = MakeNamedLabel(fraOutput_, QStringLiteral("LblDelay_%1").arg(i));
         delayHead->addWidget(lblDelay_[static_cast<size_t>(i)]);
-        lblTotalLabel_[static_cast<size_t>(i)] = NamedLabel(fraOutput_, QStringLiteral("lblTotalLabel_%1").arg(i));
+        lblTotalLabel_[static_cast<size_t>(i)] = MakeNamedLabel(fraOutput_, QStringLiteral("lblTotalLabel_%1").arg(i));
         totalHead->addWidget(lblTotalLabel_[static_cast<size_t>(i)]);
     }
     rowsGrid->addLayout(levelHead, 0, 1);

@@ -1,9 +1,44 @@
 #include "editors/functions/MoodRowControls.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPushButton>
 
 namespace zeb {
+
+QLabel* MakeNamedLabel(QWidget* parent, const QString& objectName) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(objectName);
+    return l;
+}
+
+MoodNameFrame MakeMoodNameFrame(QWidget* parent, const QString& frameName, QLineEdit* nameBox) {
+    MoodNameFrame f;
+    f.Frame = new QGroupBox(parent);
+    f.Frame->setObjectName(frameName);
+    f.Room = new QComboBox(f.Frame);
+    f.Room->setObjectName(QStringLiteral("CmbRoom"));
+    f.Room->setMinimumContentsLength(20);
+    f.RoomEdit = new QPushButton(QStringLiteral("..."), f.Frame);
+    f.RoomEdit->setObjectName(QStringLiteral("CmdRoom"));
+    f.RoomEdit->setFixedWidth(32);
+    f.Icon = new QComboBox(f.Frame);
+    f.Icon->setObjectName(QStringLiteral("CmbLoad"));
+    f.Grid = new QGridLayout(f.Frame);
+    f.Grid->addWidget(MakeNamedLabel(f.Frame, QStringLiteral("LblOutpName")), 0, 0);
+    f.Grid->addWidget(nameBox, 0, 1, 1, 2);
+    f.Grid->addWidget(MakeNamedLabel(f.Frame, QStringLiteral("LblRoom")), 1, 0);
+    f.Grid->addWidget(f.Room, 1, 1);
+    f.Grid->addWidget(f.RoomEdit, 1, 2);
+    f.Grid->addWidget(MakeNamedLabel(f.Frame, QStringLiteral("LblLoad")), 2, 0);
+    f.Grid->addWidget(f.Icon, 2, 1, 1, 2);
+    f.Grid->setColumnStretch(1, 1);
+    return f;
+}
 
 RowLabel::RowLabel(QWidget* parent) : QLabel(parent) {
     setAutoFillBackground(true);

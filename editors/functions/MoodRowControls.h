@@ -4,7 +4,28 @@
 
 #include <QLabel>
 
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
 namespace zeb {
+
+// A label with an object name (its caption comes from the caption table).
+QLabel* MakeNamedLabel(QWidget* parent, const QString& objectName);
+
+// The frame with a mood's name, room (with its edit button) and icon, as both mood editors lay it out:
+// LblOutpName and the given name box, LblRoom with CmbRoom and CmdRoom, LblLoad with CmbLoad. The grid has
+// room for more rows below (row 3 on).
+struct MoodNameFrame {
+    QGroupBox* Frame = nullptr;
+    QComboBox* Room = nullptr;
+    QPushButton* RoomEdit = nullptr;
+    QComboBox* Icon = nullptr;
+    QGridLayout* Grid = nullptr;
+};
+MoodNameFrame MakeMoodNameFrame(QWidget* parent, const QString& frameName, QLineEdit* nameBox);
 
 class RowLabel : public QLabel {
     Q_OBJECT
