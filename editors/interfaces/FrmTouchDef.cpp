@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "editors/interfaces/KeyDataRules.h"
 #include "model/CodePage.h"
 #include "model/Kinds.h"
 #include "model/MessageBoxes.h"
@@ -259,6 +260,8 @@ void FrmTouchDef::FormLoad() {
     }
     workAddress_ = address;
     work_ = Inst()->Interfaces[static_cast<std::size_t>(address)];
+    records_ = *Inst();
+    FillKeyDataLists();
 
     FillTypeList();
     FillZoneLists();
@@ -354,7 +357,7 @@ void FrmTouchDef::RefuseType() {
 }
 
 void FrmTouchDef::RefreshForType() {
-    PurgeUnusedZones(*Inst(), &work_);
+    PurgeUnusedZones(records_, &work_);
     ShowPanelPicture();
     LayoutPanelKeys();
     LeftAlignRemarks(work_);
@@ -415,6 +418,7 @@ void FrmTouchDef::toets_Click(int index) {
     FillFunctionKindLists();
     LastKindShown[0] = 255;
     LastKindShown[1] = 255;
+    sensorStepOrigin_.reset();
     currentKey_ = index;
     if (cboTypes_->currentIndex() >= 0) work_.Type = static_cast<Byte>(cboTypes_->currentData().toInt());
     ToonTabbladen();
@@ -534,6 +538,7 @@ void FrmTouchDef::NameLostFocus() {
 // ---- keyboard ----
 
 bool FrmTouchDef::eventFilter(QObject* watched, QEvent* event) {
+    if (KeyDataEvent(watched, event)) return true;
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || (widget != this && !isAncestorOf(widget)) || !isVisible()) return false;
@@ -583,6 +588,10 @@ bool FrmTouchDef::WriteBack() {
     Installation& inst = *Inst();
     inst.Interfaces[static_cast<std::size_t>(workAddress_)] = work_;
     if (workAddress_ != NewLd()) ClearInterface(inst, NewLd());
+    // The sensors, audio zones and code names the key panels changed; then the sensors and zones that no
+    // key refers to any more (a key emptied or moved, the type changed) are freed.
+    StoreSharedKeyData(records_, inst);
+    PurgeUnusedZones(inst);
     StoreIdCode(inst.SystemSettings, code);
     return true;
 }

@@ -14,9 +14,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "editors/functions/ElementEditor.h"
 #include "editors/interfaces/TouchDefRules.h"
+#include "model/Installation.h"
 #include "model/Records.h"
 
 class QCheckBox;
@@ -31,6 +33,7 @@ class QTabBar;
 namespace zeb {
 
 class FunctionNameBox;
+class ValueBox;
 
 // A key button of the panel: a flat button drawn with its background colour, the key-face picture on
 // physical keys and its caption (underlined for a second function, struck through for an inverted input).
@@ -75,6 +78,9 @@ public:
 
     // ---- form state ----
     const InterfaceRec& WorkInterface() const { return work_; }
+    // The sensors, audio zones and alarm-code names as the key panels have them (a copy of the installation
+    // taken when the editor opened; OK writes these three tables back, Cancel drops them).
+    const Installation& WorkRecords() const { return records_; }
     int WorkAddress() const { return workAddress_; }
     int CurrentKey() const { return currentKey_; }
     bool FormLoading() const { return formLoading_; }
@@ -128,6 +134,27 @@ protected:
 
     // Mutable working copy for the key panels.
     InterfaceRec& Work() { return work_; }
+
+    // ---- sensor, audio-zone and alarm-code panels (FrmTouchDefKeyData.cpp) ----
+    void BuildSensorPanel(QWidget* sensorFrame, QWidget* temperatureFrame, QWidget* lightFrame);
+    void BuildAudioPanel(QWidget* frame);
+    void BuildAlarmPanel(QWidget* frame);
+    void FillKeyDataLists();  // the lists filled once when the form loads
+    void CboSens_Click();
+    void CboSens_Step();      // an arrow key in the sensor-type list
+    void TxtSensorName_Change();
+    void TxtSensorName_LostFocus();
+    void SensorValue_Changed(ValueBox* box);
+    void TemperatureOutput_Click(int which);
+    void CboLightFnc_Click();
+    void CboLightLd_Change();
+    void TxtAudName_Change();
+    void TxtAudName_LostFocus();
+    void TxtAudVQXSystem_Changed();
+    void CboGalaxy_Click();
+    void TxtSec_Change();
+    void TxtSec_LostFocus();
+    bool KeyDataEvent(QObject* watched, QEvent* event);
 
     // ---- key-function panels (FrmTouchDefKeyTabs.cpp) ----
     void TabStrip_Click();
@@ -224,6 +251,47 @@ private:
     QTabBar* tabStrip_ = nullptr;
     QStackedWidget* fraTabStack_ = nullptr;
     std::array<QWidget*, 11> fraTab_{};
+
+    // Sensor, audio-zone and alarm-code panels.
+    struct SensorStepOrigin {
+        ButtonRec Key;
+        std::array<SensorRec, SensorCount> Sensors;
+    };
+    void ApplySensorType(bool stepping);
+    void ShowSensorTemperatures(SensorRec& sensor);
+    void ShowSensorLevels(SensorRec& sensor);
+    void FillLightElementList(int kind);
+    void RebuildSensorTabs(const char* dataTab);
+    void ShowAlarmCodeLabels();
+    ButtonRec& KeyRec() { return work_.Buttons[static_cast<std::size_t>(currentKey_)]; }
+    Installation records_;
+    std::optional<SensorStepOrigin> sensorStepOrigin_;
+    int LastLightKind = 0;
+    bool showingKeyData_ = false;
+    QComboBox* cboSens_ = nullptr;
+    QLabel* lblSensorName_ = nullptr;
+    QLineEdit* txtSensorName_ = nullptr;
+    QLabel* lblCompensatie_ = nullptr;
+    ValueBox* txtCompensatie_ = nullptr;
+    QLabel* lblDagT_ = nullptr;
+    ValueBox* txtDagTemp_ = nullptr;
+    QLabel* lblNachtT_ = nullptr;
+    ValueBox* txtNachtTemp_ = nullptr;
+    std::array<QLabel*, 3> lblTempOutput_{};      // LblHeat, LblCool, LblAnalog
+    std::array<QComboBox*, 3> cboTempOutput_{};   // cboHeatR, cboCoolR, CboAnalog
+    QComboBox* cboLightFnc_ = nullptr;
+    QComboBox* cboLightLd_ = nullptr;
+    std::array<ValueBox*, 2> txtLightOn_{};
+    QLabel* lblAudName_ = nullptr;
+    QLineEdit* txtAudName_ = nullptr;
+    QLabel* lblAudVQXSystem_ = nullptr;
+    ValueBox* txtAudVQXSystem_ = nullptr;
+    QLabel* lblAudVQXZone_ = nullptr;
+    QLineEdit* txtAudVQXZone_ = nullptr;
+    QLabel* lblSecNr_ = nullptr;
+    QComboBox* cboGalaxy_ = nullptr;
+    QLabel* lblSecName_ = nullptr;
+    QLineEdit* txtSec_ = nullptr;
 };
 
 // Registers FrmTouchDef with the editor dispatch (element kind 100). The context must outlive the

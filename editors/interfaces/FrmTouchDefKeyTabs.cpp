@@ -89,6 +89,9 @@ void FrmTouchDef::BuildKeyTabs() {
     BuildFunctionPanel(1, FraTab(2));
     BuildPreviewPanel(FraTab(8));
     BuildOptionPanel(FraTab(7));
+    BuildSensorPanel(FraTab(4), FraTab(5), FraTab(6));
+    BuildAudioPanel(FraTab(3));
+    BuildAlarmPanel(FraTab(10));
 
     // The summary lines and the engraving label sit under the tab area, outside the panels.
     auto* summary = new QWidget(this);
@@ -407,28 +410,6 @@ void FrmTouchDef::ToonLongToetsTabs() {
         ShowRecordText(*txtEngrTop_, now.EngravingTop);
         ShowRecordText(*txtEngrDown_, now.EngravingBottom);
     }
-}
-
-// The sensor, audio-zone and alarm-code panels are not built yet: their keys keep the tabs that work
-// (the options, and the function of an alarm key) and lose the tabs of the missing panels.
-void FrmTouchDef::ToonSensorTabs() {
-    {
-        const QSignalBlocker block(tabStrip_);
-        while (tabStrip_->count() > 0) tabStrip_->removeTab(0);
-        const int t = tabStrip_->addTab(QString::fromStdString(GetText(14)));
-        tabStrip_->setTabData(t, QStringLiteral("7a"));
-    }
-    TabStrip_Click();
-}
-
-void FrmTouchDef::ToonSecurityTabs() {
-    RemoveTab("10a");
-    SelectTab("7a");
-}
-
-void FrmTouchDef::ToonAudioTabs() {
-    RemoveTab("3a");
-    SelectTab("7a");
 }
 
 void FrmTouchDef::ShowKeyRemarks() {

@@ -148,20 +148,38 @@ bool AlarmCodeUsedElsewhere(const Installation& inst, const InterfaceRec& iface,
     return false;
 }
 
+namespace {
+
+// The key loses its code; a name that other keys still use stays.
+void LeaveAlarmCode(Installation& work, const Installation& inst, InterfaceRec& iface, int workAddress, int key) {
+    ButtonRec& b = iface.Buttons[static_cast<std::size_t>(key)];
+    const int old = LongKindOf(b) == ElementKind::SecurityZone ? b.LongNumber : 0;
+    if (old != 0 && !AlarmCodeUsedElsewhere(inst, iface, workAddress, key, old))
+        work.SecurityZoneNames[static_cast<std::size_t>(old)].Name.Clear();
+    ClearLongFunction(b);
+}
+
+}  // namespace
+
 void ChooseAlarmCode(Installation& work, const Installation& inst, InterfaceRec& iface, int workAddress, int key, int c,
                      const std::string& name) {
     ButtonRec& b = iface.Buttons[static_cast<std::size_t>(key)];
     const int old = LongKindOf(b) == ElementKind::SecurityZone ? b.LongNumber : 0;
     if (c != 0) {
         if (LongKindOf(b) == 0) SetLongFunction(b, ElementKind::SecurityZone, 0);
-        work.SecurityZoneNames[static_cast<std::size_t>(old)].Name = name;
+        // The name box's text goes with the code the key leaves; an empty box never blanks a name that other
+        // keys still show.
+        if (!name.empty() || !AlarmCodeUsedElsewhere(inst, iface, workAddress, key, old))
+            work.SecurityZoneNames[static_cast<std::size_t>(old)].Name = name;
         b.LongNumber = static_cast<Byte>(c);
         return;
     }
-    // "None": this key loses its code; a name that other keys still use stays.
-    if (old != 0 && !AlarmCodeUsedElsewhere(inst, iface, workAddress, key, old))
-        work.SecurityZoneNames[static_cast<std::size_t>(old)].Name.Clear();
-    ClearLongFunction(b);
+    LeaveAlarmCode(work, inst, iface, workAddress, key);
+}
+
+void EmptyAlarmCodeName(Installation& work, const Installation& inst, InterfaceRec& iface, int workAddress, int key) {
+    LeaveAlarmCode(work, inst, iface, workAddress, key);
+    ClearShortFunction(iface.Buttons[static_cast<std::size_t>(key)]);
 }
 
 }  // namespace zeb

@@ -87,5 +87,8 @@ bool AlarmCodeUsedElsewhere(const Installation& inst, const InterfaceRec& iface,
 // blanks the old code's name only when no other key uses it.
 void ChooseAlarmCode(Installation& work, const Installation& inst, InterfaceRec& iface, int workAddress, int key, int c,
                      const std::string& name);
+// The code's name emptied and the box left: the key loses its code and its function (flags kept); the
+// name is blanked only when no other key uses the code.
+void EmptyAlarmCodeName(Installation& work, const Installation& inst, InterfaceRec& iface, int workAddress, int key);
 
 }  // namespace zeb

@@ -112,7 +112,7 @@ TEST_F(CaptionTableTest, EnglishCaptionsToTheLetter) {
         {"FrmGenMood", {}, "chkUncoupled_1", "Uncoupled"},
         {"FrmTouchDef", {}, "LblHeat", "Heat Relays:"},
         {"FrmTouchDef", {}, "LblCool", "Cool Relays:"},
-        {"FrmTouchDef", {}, "LblAnalog", "Dimmer for analogue control::"},
+        {"FrmTouchDef", {}, "LblAnalog", "Dimmer for analogue control:"},
         {"FrmTouchDef", {}, "LblPreviewType_1", "Long"},
         {"FrmTouchDef", {}, "CmdCopyFunction_1", "Copie"},
         {"FrmPrint", {}, "ChkFnc_54", "Messages and Alarmen"},

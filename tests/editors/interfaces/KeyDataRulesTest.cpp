@@ -175,6 +175,23 @@ TEST(AlarmCodes, NoneKeepsANameOthersStillUse) {
     EXPECT_TRUE(AlarmCodeUsedElsewhere(inst, iface, 5, 0, 17));
     EXPECT_FALSE(AlarmCodeUsedElsewhere(inst, iface, 3, 0, 17));  // the interface being edited is its own
 
+    // An emptied name box: moving the key to another code keeps the old code's shared name; leaving the
+    // box empty takes the key's code and function (flags kept) and the name only when nobody else uses it.
+    SetLongFunction(iface.Buttons[4], 61, 17);
+    ChooseAlarmCode(work, inst, iface, 5, 4, 20, "");
+    EXPECT_EQ(work.SecurityZoneNames[17].Name.TrimmedString(), "Door");
+    EXPECT_EQ(iface.Buttons[4].LongNumber, 20);
+    iface.Buttons[4].LongKind |= 64;
+    SetShortFunction(iface.Buttons[4], 15, 1);
+    work.SecurityZoneNames[20].Name = "Gate";
+    EmptyAlarmCodeName(work, inst, iface, 5, 4);
+    EXPECT_EQ(iface.Buttons[4].LongKind, 64);
+    EXPECT_EQ(iface.Buttons[4].ShortKind & KindBits, 0);
+    EXPECT_TRUE(work.SecurityZoneNames[20].Name.IsBlank());
+    SetLongFunction(iface.Buttons[4], 61, 17);
+    EmptyAlarmCodeName(work, inst, iface, 5, 4);
+    EXPECT_EQ(work.SecurityZoneNames[17].Name.TrimmedString(), "Door");
+
     // Only OK writes the three tables.
     EXPECT_TRUE(inst.SecurityZoneNames[17].Name.IsBlank());
     StoreSharedKeyData(work, inst);
