@@ -585,10 +585,13 @@ void FrmTouchDef::TxtAudName_Change() {
     // A blank name takes no zone and renames none (a blank name is a free zone).
     if (IsBlank(raw)) return;
     ButtonRec& key = KeyRec();
-    if (ShortKindOf(key) != 0) {
-        if (AudioZoneRec* zone = KeyAudioZone(records_, key)) zone->Name.Assign(raw);
+    if (AudioZoneRec* zone = KeyAudioZone(records_, key)) {
+        zone->Name.Assign(raw);
         return;
     }
+    // A key without a zone (or whose zone number points nowhere) takes one; a key holding anything else
+    // is left alone.
+    if (ShortKindOf(key) != 0 && ShortKindOf(key) != ElementKind::AudioZone) return;
     if (CreateAudioZone(records_, key, work_.Type, currentKey_, raw) < 0) {
         CurrentPrompter().Beep();
         SetTextQuietly(*txtAudName_, QString());
