@@ -552,6 +552,7 @@ private slots:
         Child<QTabBar>(*dlg, "TabStrip")->setCurrentIndex(1);
         test::SaveScreen(*dlg, QStringLiteral("FrmTouchDef_sensor_temperature_data"));
         dlg->toets_Click(1);
+        test::SaveScreen(*dlg, QStringLiteral("FrmTouchDef_sensor_none"));
         QVERIFY(Choose(*dlg, "CboSens", SensorType::LightSun));
         QVERIFY(Choose(*dlg, "CboLightFnc", ElementKind::LocalMood));
         QVERIFY(Choose(*dlg, "CboLightLd", ElementKind::LocalMood * 256 + 1));
