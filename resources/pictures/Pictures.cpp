@@ -2,9 +2,11 @@
 
 #include <QFont>
 #include <QLinearGradient>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 
 namespace zeb::pictures {
@@ -480,19 +482,26 @@ QPixmap SplashLogo(QSize size) {
     p.drawPath(house);
     p.setBrush(Lamp);
     p.drawEllipse(QPointF(c.x(), c.y() + h * 0.07), h * 0.07, h * 0.07);
+    // The word mark takes the height it is drawn for, or less when the picture is too narrow for it.
+    const double left = h * 1.1;
+    const double room = size.width() - left - h * 0.04;
+    auto fitted = [room](QFont f, double pixels, double spacing, const QString& text) {
+        for (;;) {
+            f.setPixelSize(std::max(1, static_cast<int>(pixels)));
+            f.setLetterSpacing(QFont::AbsoluteSpacing, pixels * spacing);
+            if (pixels <= 1 || QFontMetricsF(f).horizontalAdvance(text) <= room) return f;
+            pixels *= 0.95;
+        }
+    };
     QFont f("DejaVu Sans");
     f.setBold(true);
-    f.setPixelSize(static_cast<int>(h * 0.36));
-    f.setLetterSpacing(QFont::AbsoluteSpacing, h * 0.03);
-    p.setFont(f);
+    p.setFont(fitted(f, h * 0.36, 0.083, QStringLiteral("MORVANIX")));
     p.setPen(Ink);
-    p.drawText(QRectF(h * 1.1, 0, size.width() - h * 1.1, h * 0.68), Qt::AlignLeft | Qt::AlignVCenter, "MORVANIX");
+    p.drawText(QRectF(left, 0, size.width() - left, h * 0.68), Qt::AlignLeft | Qt::AlignVCenter, "MORVANIX");
     f.setBold(false);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, h * 0.01);
-    f.setPixelSize(static_cast<int>(h * 0.17));
-    p.setFont(f);
+    p.setFont(fitted(f, h * 0.17, 0.059, QStringLiteral("Domotic systems")));
     p.setPen(Grey);
-    p.drawText(QRectF(h * 1.1, h * 0.62, size.width() - h * 1.1, h * 0.3), Qt::AlignLeft | Qt::AlignTop,
+    p.drawText(QRectF(left, h * 0.62, size.width() - left, h * 0.3), Qt::AlignLeft | Qt::AlignTop,
                "Domotic systems");
     return pm;
 }

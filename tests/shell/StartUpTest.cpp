@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QtTest>
 #include <deque>
@@ -18,9 +19,11 @@
 #include "model/Utilities.h"
 #include "shell/BrindelMain.h"
 #include "shell/FrmBrindel.h"
+#include "shell/FrmStart.h"
 #include "shell/FrmTaal.h"
 #include "shell/ShellHooks.h"
 #include "ShellTestSupport.h"
+#include "tests/support/ui/ScreenShot.h"
 
 using namespace zeb;
 using zebtest::ModalScript;
@@ -131,6 +134,17 @@ private slots:
             QCOMPARE(s.data->App.FileVersion, std::uint8_t(64));
             QVERIFY(!w->InstallationModified());
         }
+    }
+
+    void splashOfBothPrograms() {
+        FrmStart zeb;
+        QVERIFY(!zeb.LblVersion()->text().isEmpty());
+        QVERIFY(!zeb.LblPlatform()->text().isEmpty());
+        QVERIFY(test::SaveScreen(zeb, "FrmStart"));
+        FrmStart clock(QStringLiteral("HOURVANE"), QStringLiteral("Version 1.0"));
+        QCOMPARE(clock.windowTitle(), QString("HOURVANE"));
+        QCOMPARE(clock.LblVersion()->text(), QString("Version 1.0"));
+        QVERIFY(test::SaveScreen(clock, "FrmStart_hourvane"));
     }
 
     void startDialogCaptions() {

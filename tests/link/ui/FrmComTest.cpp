@@ -28,6 +28,7 @@
 #include "tests/support/SimCentral.h"
 #include "tests/support/SimModem.h"
 #include "tests/support/TablesFixture.h"
+#include "tests/support/ui/ScreenShot.h"
 
 using namespace zeb;
 
@@ -183,6 +184,7 @@ void FrmComTest::captionsInEnglish() {
     dialog.show();
     QVERIFY(!Control<QCheckBox>(dialog, "ChkTimeSet")->isVisible());
     QCOMPARE(Control<QProgressBar>(dialog, "PanProgress")->maximum(), 100);
+    QVERIFY(zeb::test::SaveScreen(dialog, "FrmCom"));
 }
 
 void FrmComTest::portAndBaudRate_data() {

@@ -52,6 +52,15 @@ private slots:
         QVERIFY(BackgroundPicture(QSize(0, 10)).isNull());
     }
 
+    void splashWordMarkStaysInsideTheLogo() {
+        // The right edge stays empty at every size the program uses: the word mark is never cut.
+        for (const QSize size : {QSize(360, 180), QSize(250, 70)}) {
+            const QImage img = SplashLogo(size).toImage();
+            QVERIFY(Coverage(img) > 0.1);
+            QVERIFY(Coverage(img.copy(size.width() - 3, 0, 3, size.height())) == 0.0);
+        }
+    }
+
     void animationRunsOnlyWhilePlaying() {
         ConnectionAnimation anim;
         anim.resize(48, 20);
