@@ -263,7 +263,7 @@ private:
     void FillLightElementList(int kind);
     void RebuildSensorTabs(const char* dataTab);
     void ShowAlarmCodeLabels();
-    ButtonRec& KeyRec() { return work_.Buttons[static_cast<std::size_t>(currentKey_)]; }
+    ButtonRec& KeyRec();  // the key record of the current key
     Installation records_;
     std::optional<SensorStepOrigin> sensorStepOrigin_;
     int LastLightKind = 0;

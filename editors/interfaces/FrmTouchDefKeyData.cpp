@@ -27,7 +27,6 @@
 #include "model/ui/ValueBox.h"
 #include "texts/ElementCreation.h"
 #include "texts/ElementLists.h"
-#include "texts/ElementTexts.h"
 #include "texts/FieldText.h"
 #include "texts/ui/ListAdapters.h"
 
@@ -93,6 +92,8 @@ QString AlarmCodeText(int code) {
 }
 
 }  // namespace
+
+ButtonRec& FrmTouchDef::KeyRec() { return work_.Buttons[static_cast<std::size_t>(KeyRecordIndex(currentKey_))]; }
 
 // ---- building ----
 
@@ -228,16 +229,13 @@ void FrmTouchDef::FillKeyDataLists() {
     }
     const QString none = QString::fromStdString(GetText(207));
     for (int i = 0; i < 3; ++i) {
+        // The named relay (dimmer) outputs by their element text; the item data is the output number.
         QComboBox* box = cboTempOutput_[static_cast<std::size_t>(i)];
         const QSignalBlocker block(box);
-        box->clear();
-        box->addItem(none, 0);
-        const int kind = i == 2 ? ElementKind::Dimmer : ElementKind::Relay;
-        const int last = i == 2 ? MaxDimmerNumber : MaxRelayNumber;
-        for (int n = 1; n <= last; ++n) {
-            const std::string name = kind == ElementKind::Relay ? RelayOutputName(inst, n) : DimmerOutputName(inst, n);
-            if (!IsBlank(name)) box->addItem(QString::fromStdString(ElementText(inst, kind, n)), n);
-        }
+        ComboBoxList list(*box);
+        FillElementList(inst, list, i == 2 ? ElementKind::Dimmer : ElementKind::Relay, 0, false);
+        for (int n = 0; n < box->count(); ++n) box->setItemData(n, box->itemData(n).toInt() & 255);
+        box->insertItem(0, none, 0);
     }
     {
         const QSignalBlocker block(cboLightFnc_);
