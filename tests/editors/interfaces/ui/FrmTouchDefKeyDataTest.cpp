@@ -21,6 +21,7 @@
 #include "model/ui/ValueBox.h"
 #include "tests/shell/DialogTestSupport.h"
 #include "tests/support/SampleInstallation.h"
+#include "tests/editors/interfaces/ui/TouchDefTestSupport.h"
 #include "tests/support/ui/ScreenShot.h"
 
 using namespace zeb;
@@ -57,16 +58,7 @@ void Refer(ButtonRec& key, int kind, int number) {
     key.ShortNumber = static_cast<Byte>(number);
 }
 
-std::unique_ptr<FrmTouchDef> Open(Fixture& f, int address) {
-    auto dlg = std::make_unique<FrmTouchDef>(f.H.Ctx);
-    dlg->setProperty("NewFnc", 100);
-    dlg->setProperty("NewLd", address);
-    dlg->setProperty("Action", EditAction::Edit);
-    dlg->show();
-    QApplication::setActiveWindow(dlg.get());
-    if (!QTest::qWaitForWindowActive(dlg.get())) qWarning("editor window not active");
-    return dlg;
-}
+std::unique_ptr<FrmTouchDef> Open(Fixture& f, int address) { return test::OpenTouchDef(f.H.Ctx, address); }
 
 template <typename W>
 W* Child(const FrmTouchDef& dlg, const char* name) {

@@ -25,6 +25,7 @@
 #include "tests/editors/functions/ui/EditorTestSupport.h"
 #include "tests/shell/DialogTestSupport.h"
 #include "tests/support/SampleInstallation.h"
+#include "tests/editors/interfaces/ui/TouchDefTestSupport.h"
 #include "tests/support/ui/ScreenShot.h"
 #include "texts/ElementCreation.h"
 
@@ -56,16 +57,7 @@ struct Sample {
     }
 };
 
-std::unique_ptr<FrmTouchDef> Open(Sample& s, int address) {
-    auto dlg = std::make_unique<FrmTouchDef>(s.H.Ctx);
-    dlg->setProperty("NewFnc", 100);
-    dlg->setProperty("NewLd", address);
-    dlg->setProperty("Action", EditAction::Edit);
-    dlg->show();
-    QApplication::setActiveWindow(dlg.get());
-    QTest::qWaitForWindowActive(dlg.get());
-    return dlg;
-}
+std::unique_ptr<FrmTouchDef> Open(Sample& s, int address) { return test::OpenTouchDef(s.H.Ctx, address); }
 
 QComboBox* Kinds(const FrmTouchDef& dlg, int i) { return dlg.findChild<QComboBox*>(QStringLiteral("CboFunc_%1").arg(i)); }
 FunctionNameBox* Names(const FrmTouchDef& dlg, int i) {

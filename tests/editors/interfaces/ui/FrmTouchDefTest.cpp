@@ -14,6 +14,7 @@
 #include "model/ui/EditorDispatch.h"
 #include "tests/shell/DialogTestSupport.h"
 #include "tests/support/SampleInstallation.h"
+#include "tests/editors/interfaces/ui/TouchDefTestSupport.h"
 #include "tests/support/ui/ScreenShot.h"
 
 using namespace zeb;
@@ -160,17 +161,7 @@ struct Sample {
     }
 };
 
-// Opens the editor on the interface at address (shown, not modal) and makes it the active window.
-std::unique_ptr<FrmTouchDef> Open(Sample& s, int address) {
-    auto dlg = std::make_unique<FrmTouchDef>(s.H.Ctx);
-    dlg->setProperty("NewFnc", 100);
-    dlg->setProperty("NewLd", address);
-    dlg->setProperty("Action", EditAction::Edit);
-    dlg->show();
-    QApplication::setActiveWindow(dlg.get());
-    QTest::qWaitForWindowActive(dlg.get());
-    return dlg;
-}
+std::unique_ptr<FrmTouchDef> Open(Sample& s, int address) { return test::OpenTouchDef(s.H.Ctx, address); }
 
 int TypeIndex(const FrmTouchDef& dlg, int type) { return dlg.CboTypes()->findData(type); }
 
