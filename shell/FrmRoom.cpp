@@ -26,7 +26,8 @@ namespace zeb {
 
 namespace {
 
-constexpr int TypedNameLength = 20;
+// The name box takes the whole stored name.
+constexpr int NameLength = static_cast<int>(decltype(RoomRec::Name)::Size);
 
 // Fills a zone list with "None" and the used zones of the kind and selects the stored zone (0 = none).
 // Room for a whole zone text: number, room, visibility and name.
@@ -68,7 +69,7 @@ FrmRoom::FrmRoom(const ShellDialogContext& ctx, QWidget* parent)
     setModal(true);
     fraName_->setObjectName(QStringLiteral("fraName"));
     txtFunction_->setObjectName(QStringLiteral("txtFunction"));
-    txtFunction_->setMaxLength(TypedNameLength);
+    txtFunction_->setMaxLength(NameLength);
     txtFunction_->setValidator(new RawTextValidator(txtFunction_));
     fraData_->setObjectName(QStringLiteral("FraData"));
     lblAudio_->setObjectName(QStringLiteral("LblAudio"));
@@ -105,6 +106,11 @@ FrmRoom::FrmRoom(const ShellDialogContext& ctx, QWidget* parent)
     layout->addWidget(fraName_);
     layout->addWidget(fraData_);
     layout->addLayout(buttons);
+
+    // Tab follows the reading order: the name, the audio zone, the sensor zones, then OK and Cancel.
+    const std::array<QWidget*, 9> order{txtFunction_, cboAudio_, cboSens_[0], cboSens_[1], cboSens_[2],
+                                        cboSens_[3], cboSens_[4], cmdOk_, cmdCancel_};
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     connect(cmdOk_, &QPushButton::clicked, this, &FrmRoom::CmdOkClick);
     connect(cmdCancel_, &QPushButton::clicked, this, &FrmRoom::reject);

@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(dialog.findChild<QGroupBox*>("FraData")->title(), QStringLiteral("Data"));
         QCOMPARE(dialog.findChild<QLabel*>("LblAudio")->text(), QStringLiteral("Audio zone:"));
         QCOMPARE(dialog.NameBox()->text(), QString::fromStdString(h.Inst->Rooms[1].Name.TrimmedString()));
-        QCOMPARE(dialog.NameBox()->maxLength(), 20);
+        QCOMPARE(dialog.NameBox()->maxLength(), 25);
         // "None" and the used zones, with their keys.
         QComboBox* audio = dialog.AudioList();
         QCOMPARE(audio->count(), 3);
@@ -133,6 +133,57 @@ private slots:
             dialog.findChild<QPushButton*>("cmdOk")->click();
             QCOMPARE(int(h.Inst->Rooms[0].AudioZone), row.selected < 0 ? 0 : row.stored);
         }
+    }
+
+    // The name box takes the field's 25 characters: a name at full width goes back unchanged, typing
+    // stops at 25.
+    void NameAtFullWidth() {
+        struct Row {
+            const char* stored;
+            const char* typed;  // appended to the shown name, nullptr for none
+            const char* result;
+        };
+        const Row rows[] = {
+            {"Master bedroom upstairs 2", nullptr, "Master bedroom upstairs 2"},
+            {"Master bedroom upstairs 2", "xyz", "Master bedroom upstairs 2"},
+            {"Attic", "room under the roof tiles", "Atticroom under the roof "},
+            {"Bathroom", nullptr, "Bathroom                 "},
+        };
+        for (const Row& row : rows) {
+            Harness h;
+            AddZones(h);
+            h.Inst->Rooms[4].Name = row.stored;
+            FrmRoom dialog(h.Ctx);
+            Open(dialog, 4);
+            QCOMPARE(dialog.NameBox()->text(), QString::fromLatin1(row.stored).trimmed());
+            if (row.typed) {
+                dialog.NameBox()->setFocus();
+                dialog.NameBox()->end(false);
+                QTest::keyClicks(dialog.NameBox(), QString::fromLatin1(row.typed));
+            }
+            dialog.findChild<QPushButton*>("cmdOk")->click();
+            QCOMPARE(std::string(h.Inst->Rooms[4].Name.Raw()), std::string(row.result));
+        }
+    }
+
+    // Tab runs in reading order: the name, the audio zone, the five sensor zones, OK and Cancel.
+    void TabFollowsReadingOrder() {
+        Harness h;
+        AddZones(h);
+        FrmRoom dialog(h.Ctx);
+        Open(dialog, 1);
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.NameBox()->setFocus();
+        QStringList chain;
+        for (int i = 0; i < 10; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            chain << focus->objectName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QCOMPARE(chain, (QStringList{"txtFunction", "CboAudio", "CboSens_0", "CboSens_1", "CboSens_2", "CboSens_3",
+                                     "CboSens_4", "cmdOk", "cmdCancel", "txtFunction"}));
     }
 
     void BlankNameIsRefused() {
