@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tests/support/SimCentral.h"
+
 namespace zeb::sim {
 
 FakeLine::FakeLine(ByteHandler& device, long baudRate)
@@ -125,6 +127,13 @@ bool FakeLine::CarrierDetect() { return device_.Carrier(clock_.NowMs()); }
 void FakeLine::Idle(int maxMs) {
     const int64_t until = clock_.nowUs + std::max(1, maxMs) * int64_t{1000};
     RunUntil(until, true);
+}
+
+std::unique_ptr<FakeLine> UnopenableLine() {
+    static SimCentral nobody;
+    auto line = std::make_unique<FakeLine>(nobody);
+    line->OpenFails = true;
+    return line;
 }
 
 }  // namespace zeb::sim

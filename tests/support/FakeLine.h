@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,5 +86,8 @@ private:
     std::deque<uint8_t> input_;
     std::vector<std::pair<int64_t, std::function<void()>>> actions_;
 };
+
+// A line whose port cannot be opened: a dialog's OK stores its fields, then reports the port.
+std::unique_ptr<FakeLine> UnopenableLine();
 
 }  // namespace zeb::sim

@@ -267,12 +267,7 @@ void FrmComTest::modemFields() {
     bool upToDate = false;
     FrmCom dialog(inst, app, upToDate);
     // A port that cannot be opened: OK stores the fields, then reports the port.
-    dialog.SetLineFactory([](int, long) {
-        static sim::SimCentral nobody;
-        auto line = std::make_unique<sim::FakeLine>(nobody);
-        line->OpenFails = true;
-        return line;
-    });
+    dialog.SetLineFactory([](int, long) { return sim::UnopenableLine(); });
     dialog.show();
     // The stored texts are shown and stored back without their blanks.
     QCOMPARE(Control<QLineEdit>(dialog, "TxttelNr")->text(), QString("0123 4567"));
@@ -314,12 +309,7 @@ void FrmComTest::callBackUntickedStoresEmptyNumber() {
     inst.ModemSettings.CallBackNumber = " 055 123";
     AppStateRec app;
     bool upToDate = false;
-    auto failingLine = [](int, long) {
-        static sim::SimCentral nobody;
-        auto line = std::make_unique<sim::FakeLine>(nobody);
-        line->OpenFails = true;
-        return line;
-    };
+    auto failingLine = [](int, long) { return sim::UnopenableLine(); };
     {
         FrmCom dialog(inst, app, upToDate);
         dialog.SetLineFactory(failingLine);
