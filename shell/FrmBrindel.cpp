@@ -51,6 +51,27 @@ using pictures::ToolbarPicture;
 
 QString Tr(int id) { return QString::fromStdString(GetText(id)); }
 
+// Help, Index when the help file of the language is missing: said in that language. The string table has
+// no such text, so the program carries its own.
+std::string NoHelpFileText(int languageOffset, const std::string& fileName) {
+    switch (languageOffset) {
+        case 5000: return "לא מותקן קובץ עזרה בעברית.\n(" + fileName + " לא נמצא ליד התוכנית.)";
+        case 10000: return "Er is geen Nederlands helpbestand geïnstalleerd.\n(" + fileName +
+                           " staat niet bij het programma.)";
+        case 20000: return "Aucun fichier d'aide en français n'est installé.\n(" + fileName +
+                           " est introuvable à côté du programme.)";
+        case 30000: return "Es ist keine deutsche Hilfedatei installiert.\n(" + fileName +
+                           " wurde neben dem Programm nicht gefunden.)";
+        case 40000: return "No hay ningún archivo de ayuda en español instalado.\n(No se encontró " +
+                           fileName + " junto al programa.)";
+        case 50000: return "Nessun file della guida in italiano è installato.\n(" + fileName +
+                           " non è stato trovato accanto al programma.)";
+        case 60000: return "Nenhum arquivo de ajuda em português está instalado.\n(" + fileName +
+                           " não foi encontrado junto ao programa.)";
+        default: return "No English help file is installed.\n(" + fileName + " was not found beside the program.)";
+    }
+}
+
 // Twips per pixel of the window's screen (1440 twips an inch).
 double TwipsPerPixel(const QWidget& w) {
     const int dpi = std::max(1, w.logicalDpiY());
@@ -630,7 +651,7 @@ void FrmBrindel::MnuHelpIndex_Click() {
     }
     BoxRequest box;
     box.Title = BoxTitle;
-    box.Text = "No help file is installed.\n(" + name.toStdString() + " was not found beside the program.)";
+    box.Text = NoHelpFileText(data_.Inst.SystemSettings.LanguageOffset, name.toStdString());
     box.Icon = BoxIcon::Information;
     CurrentPrompter().Show(box);
 }

@@ -431,13 +431,30 @@ private slots:
         QVERIFY(t.w->ImaBrindelJt()->isVisible());
     }
 
+    // Without the help file of the program's language, Help, Index says so in that language.
     void helpIndexSaysWhenNoHelpFileIsInstalled() {
-        Window t;
-        t.data->Inst.SystemSettings.LanguageOffset = 5000;
-        t.w->MnuHelpIndex_Click();
-        QCOMPARE(t.prompter.Boxes.size(), std::size_t(1));
-        QVERIFY(QString::fromStdString(t.prompter.Boxes[0].Text).contains("No help file is installed"));
-        QVERIFY(QString::fromStdString(t.prompter.Boxes[0].Text).contains("ZEB5000"));
+        struct Row {
+            int offset;
+            const char* firstLine;
+        };
+        const Row rows[] = {
+            {0, "No English help file is installed."},
+            {10000, "Er is geen Nederlands helpbestand ge\u00efnstalleerd."},
+            {5000, "\u05dc\u05d0 \u05de\u05d5\u05ea\u05e7\u05df \u05e7\u05d5\u05d1\u05e5 \u05e2\u05d6\u05e8\u05d4 "
+                   "\u05d1\u05e2\u05d1\u05e8\u05d9\u05ea."},
+        };
+        for (const Row& row : rows) {
+            Window t;
+            SetLanguageOffset(row.offset);
+            t.data->Inst.SystemSettings.LanguageOffset = row.offset;
+            t.w->ApplyWindowLanguage();
+            t.w->findChild<QAction*>("MnuHelpIndex")->trigger();
+            SetLanguageOffset(0);
+            QCOMPARE(t.prompter.Boxes.size(), std::size_t(1));
+            const QStringList lines = QString::fromStdString(t.prompter.Boxes[0].Text).split('\n');
+            QCOMPARE(lines.value(0), QString::fromUtf8(row.firstLine));
+            QVERIFY(lines.value(1).contains(QStringLiteral("ZEB%1.html").arg(row.offset)));
+        }
     }
 
     void viewTogglesTheTree() {
