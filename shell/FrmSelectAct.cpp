@@ -1,7 +1,9 @@
 #include "shell/FrmSelectAct.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "configfile/ConfigFile.h"
@@ -59,6 +61,16 @@ FrmSelectAct::FrmSelectAct(FrmBrindel& main, QWidget* parent) : QDialog(parent),
     ApplyLanguage(*this);
     main_.SetInstallationModified(false);
     main_.mnuFileNewNew_Click(4);
+}
+
+void FrmSelectAct::showEvent(QShowEvent* event) {
+    // Centred on the screen at its final size, not over the main window, which may not fill the screen yet.
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    }
+    QDialog::showEvent(event);
 }
 
 void FrmSelectAct::CmdNewSystem_Click(int index) {

@@ -17,8 +17,12 @@ public:
     void cmdOpenF_Click();
     void cmdCancel_Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     FrmBrindel& main_;
+    bool centred_ = false;
 };
 
 }  // namespace zeb

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QScreen>
 #include <QtTest>
 #include <deque>
 #include <memory>
@@ -19,6 +21,7 @@
 #include "model/Utilities.h"
 #include "shell/BrindelMain.h"
 #include "shell/FrmBrindel.h"
+#include "shell/FrmSelectAct.h"
 #include "shell/FrmStart.h"
 #include "shell/FrmTaal.h"
 #include "shell/ShellHooks.h"
@@ -145,6 +148,38 @@ private slots:
         QCOMPARE(clock.windowTitle(), QString("HOURVANE"));
         QCOMPARE(clock.LblVersion()->text(), QString("Version 1.0"));
         QVERIFY(test::SaveScreen(clock, "FrmStart_hourvane"));
+    }
+
+    // The start dialog opens in the middle of the screen, wherever its main window is (a window manager
+    // may not have maximised the main window yet when the dialog comes up).
+    void startDialogIsCentredOnTheScreen() {
+        Start s;
+        s.WriteIni("[Global]\nLanguage=0\n");
+        FrmBrindel main(*s.data);
+        main.show();
+        main.setWindowState(Qt::WindowNoState);
+        main.setGeometry(40, 40, 480, 320);
+        QApplication::processEvents();
+        FrmSelectAct start(main, &main);
+        start.show();
+        QApplication::processEvents();
+        const QRect area = start.screen()->availableGeometry();
+        const QRect shown = start.frameGeometry();
+        QVERIFY(area.contains(shown));
+        QVERIFY2(qAbs(shown.center().x() - area.center().x()) <= 1 && qAbs(shown.center().y() - area.center().y()) <= 1,
+                 qPrintable(QString("dialog at %1,%2 %3x%4 on a screen of %5x%6")
+                                .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                                .arg(area.width()).arg(area.height())));
+        QVERIFY(test::SaveScreen(start, "FrmSelectAct"));
+        // The screen as it looks: the main window and the dialog at their places.
+        QPixmap screen(area.size());
+        screen.fill(Qt::darkGray);
+        QPainter painter(&screen);
+        painter.drawPixmap(main.frameGeometry().topLeft() - area.topLeft(), main.grab());
+        painter.drawPixmap(shown.topLeft() - area.topLeft(), start.grab());
+        painter.end();
+        QVERIFY(screen.save(QDir(test::ScreensDir()).filePath("FrmSelectAct_OnScreen.png")));
+        start.cmdCancel_Click();
     }
 
     void startDialogCaptions() {
