@@ -176,6 +176,17 @@ std::string ElementEditor::RawTextOf(const QLineEdit& box) {
 
 bool ElementEditor::IsBlankName(const QLineEdit& box) { return TrimTrailingBlanks(box.text()).isEmpty(); }
 
+// ---- fixed pick lists ----
+
+void ElementEditor::WidenToEntries(QComboBox& box) {
+    // The size hint of a combo that adjusts to its contents covers its widest entry.
+    const QComboBox::SizeAdjustPolicy policy = box.sizeAdjustPolicy();
+    box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box.setMinimumWidth(box.sizeHint().width());
+    box.setSizeAdjustPolicy(policy);
+}
+
 // ---- value boxes and the pending entry ----
 
 bool ElementEditor::AnyCommandButton(QWidget* nowFocused) { return qobject_cast<QPushButton*>(nowFocused) != nullptr; }

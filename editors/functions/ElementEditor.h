@@ -150,6 +150,11 @@ protected:
     // True when the box's text is blank after right-trimming.
     static bool IsBlankName(const QLineEdit& box);
 
+    // ---- fixed pick lists ----
+    // Makes a filled combo box at least as wide as its widest entry needs (the entries are texts of the
+    // current language), so that no entry is cut in its text field.
+    static void WidenToEntries(QComboBox& box);
+
     // ---- value boxes ----
     // Which focus target keeps a failed entry pending (true) after the box lost the focus to it.
     using KeepEntryError = std::function<bool(QWidget* nowFocused)>;

@@ -177,6 +177,7 @@ void FrmGenMood::FormLoad() {
         FillKindLists(ElementKind::GeneralMood, &groups, nullptr, &icons);
         cboFncGroup_->setCurrentIndex(-1);
     }
+    WidenToEntries(*cboFncGroup_);
 
     // The working copy: the stored mood itself is not touched before OK.
     const GeneralMoodRec& mood = inst->GeneralMoods[static_cast<size_t>(index)];
