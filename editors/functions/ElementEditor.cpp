@@ -31,7 +31,14 @@ namespace zeb {
 
 namespace {
 
-bool IsControl(QChar c) { return c.category() == QChar::Other_Control; }
+// A control character that has no place in a record text. The C1 controls that stand for a byte the code
+// page leaves undefined are no such character: they are how a stored byte of that kind is shown, and they
+// go back as the same byte.
+bool IsControl(QChar c) {
+    if (c.category() != QChar::Other_Control) return false;
+    const char16_t u = c.unicode();
+    return u < 0x80 || u > 0x9F || CodePointToByte(u, ActiveCodePage()) < 0;
+}
 
 QString WithoutControls(QString text) {
     text.removeIf(IsControl);
@@ -55,6 +62,10 @@ public:
 private:
     int maxBytes_;
 };
+
+// The bytes a record-text box was last given by ShowRawText, and the text it showed for them.
+constexpr char ShownRawProperty[] = "zebShownRaw";
+constexpr char ShownTextProperty[] = "zebShownText";
 
 std::int32_t CurrentData(const QComboBox& box) {
     return box.currentIndex() < 0 ? 0 : box.currentData(Qt::UserRole).toInt();
@@ -150,13 +161,31 @@ QLineEdit* ElementEditor::MakeRecordTextBox(QWidget* parent, const QString& obje
 }
 
 void ElementEditor::ShowRawText(QLineEdit& box, std::string_view raw) {
-    // A control character read from a damaged file is not shown, so it is not stored again either.
+    // A control character read from a damaged file is not shown. The box keeps the bytes it was given,
+    // so that it gives them back whole while the installer leaves its text as shown.
     box.setText(WithoutControls(RawToQString(raw)));
+    box.setProperty(ShownRawProperty, QByteArray(raw.data(), static_cast<qsizetype>(raw.size())));
+    box.setProperty(ShownTextProperty, box.text());
 }
 
-std::string ElementEditor::RawTextOf(const QLineEdit& box) { return QStringToRaw(WithoutControls(box.text())); }
+std::string ElementEditor::RawTextOf(const QLineEdit& box) {
+    const QVariant shown = box.property(ShownTextProperty);
+    if (shown.isValid() && shown.toString() == box.text()) return box.property(ShownRawProperty).toByteArray().toStdString();
+    return QStringToRaw(WithoutControls(box.text()));
+}
 
 bool ElementEditor::IsBlankName(const QLineEdit& box) { return TrimTrailingBlanks(box.text()).isEmpty(); }
+
+// ---- fixed pick lists ----
+
+void ElementEditor::WidenToEntries(QComboBox& box) {
+    // The size hint of a combo that adjusts to its contents covers its widest entry.
+    const QComboBox::SizeAdjustPolicy policy = box.sizeAdjustPolicy();
+    box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box.setMinimumWidth(box.sizeHint().width());
+    box.setSizeAdjustPolicy(policy);
+}
 
 // ---- value boxes and the pending entry ----
 

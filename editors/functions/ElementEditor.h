@@ -38,8 +38,10 @@
 // the selection changed.
 //
 // Record texts (names, display lines): MakeRecordTextBox gives a line edit that holds at most the field's
-// bytes in the installation's code page and refuses control characters and characters the code page lacks;
-// ShowRecordText / StoreRecordText move texts between such a box and a record field.
+// bytes in the installation's code page and refuses control characters and characters the code page lacks
+// (a byte the code page leaves undefined is shown as the C1 control of the same value and kept as such);
+// ShowRecordText / StoreRecordText move texts between such a box and a record field. A box whose text is
+// still the one ShowRawText put there gives back the very bytes it was shown.
 
 #include <QDialog>
 #include <QPointer>
@@ -147,6 +149,11 @@ protected:
     static std::string RawTextOf(const QLineEdit& box);
     // True when the box's text is blank after right-trimming.
     static bool IsBlankName(const QLineEdit& box);
+
+    // ---- fixed pick lists ----
+    // Makes a filled combo box at least as wide as its widest entry needs (the entries are texts of the
+    // current language), so that no entry is cut in its text field.
+    static void WidenToEntries(QComboBox& box);
 
     // ---- value boxes ----
     // Which focus target keeps a failed entry pending (true) after the box lost the focus to it.

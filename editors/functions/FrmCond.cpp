@@ -169,9 +169,11 @@ void FrmCond::ShowRow(int row) {
     if (!term.Used()) {
         label->clear();
         label->setEnabled(false);
+        // Disabled before it is emptied: a box that has the focus (Enter on Delete) checks its text when
+        // it loses the focus, and an empty text would show the emptied tag's level again.
+        box->setEnabled(false);
         box->SetText(std::string());
         box->SetTag(0);
-        box->setEnabled(false);
         for (QPushButton* b : {cmdCond_[at], cmdLog_[at]}) {
             b->setText(QString::fromLatin1(EmptyOperatorText));
             b->setEnabled(false);

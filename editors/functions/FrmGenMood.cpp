@@ -177,6 +177,7 @@ void FrmGenMood::FormLoad() {
         FillKindLists(ElementKind::GeneralMood, &groups, nullptr, &icons);
         cboFncGroup_->setCurrentIndex(-1);
     }
+    WidenToEntries(*cboFncGroup_);
 
     // The working copy: the stored mood itself is not touched before OK.
     const GeneralMoodRec& mood = inst->GeneralMoods[static_cast<size_t>(index)];
@@ -193,10 +194,7 @@ void FrmGenMood::FormLoad() {
     ShowRecordText(*txtName_, mood.Name);
     FillRoomList(*cmbRoom_, 0, true);
     SelectRoom(*cmbRoom_, mood.Room);
-    {
-        ComboBoxList icons(*cmbLoad_);
-        SelectListItemByData(icons, mood.Icon, 255);
-    }
+    SelectStoredIcon(*cmbLoad_, mood.Icon);
     for (int j = 0; j < RowCapacity; ++j) {
         const MoodStepRec& s = mood.Extras[static_cast<size_t>(j)];
         if (s.Kind != 0) rows_.Place(j, {s.Kind, s.Number, s.Level, 0});
@@ -268,9 +266,11 @@ void FrmGenMood::ShowRow(int row) {
         label->setText(QString());
         label->setEnabled(false);
         label->SetHighlighted(false);
+        // Disabled before it is emptied: a box that has the focus (Enter on Delete) checks its text when
+        // it loses the focus, and an empty text would show the emptied tag's level again.
+        level->setEnabled(false);
         level->SetTag(0);
         level->SetText("");
-        level->setEnabled(false);
         return;
     }
     label->setEnabled(true);
@@ -417,8 +417,8 @@ bool FrmGenMood::WriteBack() {
     GeneralMoodRec mood;
     StoreRecordText(mood.Name, *txtName_);
     // A room or icon without a listed entry keeps what the record held.
-    mood.Room = static_cast<Byte>(cmbRoom_->currentIndex() < 0 ? old.Room : cmbRoom_->currentData(Qt::UserRole).toInt() & 0xFF);
-    mood.Icon = static_cast<Byte>(cmbLoad_->currentIndex() < 0 ? old.Icon : cmbLoad_->currentData(Qt::UserRole).toInt() & 0xFF);
+    mood.Room = static_cast<Byte>(ChosenByteOr(*cmbRoom_, old.Room));
+    mood.Icon = static_cast<Byte>(ChosenByteOr(*cmbLoad_, old.Icon));
     outputs_.Store(mood);
     for (int j = 0; j < RowCapacity; ++j) {
         const MoodStepRow& r = rows_.Row(j);

@@ -65,6 +65,11 @@ FrmLocMood::FrmLocMood(const ShellDialogContext& ctx, QWidget* parent) : Element
     functionBox->addWidget(lstOutput_, 1);
     connect(cboOutput_, &QComboBox::activated, this, [this] { CboOutputClick(); });
     connect(lstOutput_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { PickElement(lstOutput_->row(item)); });
+    // Moving the selection with the keyboard picks the element as a click does (the editor's own
+    // selections are made with the list's signals blocked).
+    connect(lstOutput_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) PickElement(row);
+    });
     connect(lstOutput_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         PickElement(lstOutput_->row(item));
         if (cmdAdd_->isEnabled()) CmdAddClick();
@@ -216,10 +221,7 @@ void FrmLocMood::FormLoad() {
         const TimedLocalMoodRec& mood = inst->TimedLocalMoods[static_cast<size_t>(index)];
         ShowRecordText(*txtName_, mood.Name);
         SelectRoom(*cmbRoom_, mood.Room);
-        {
-            ComboBoxList icons(*cmbLoad_);
-            SelectListItemByData(icons, mood.Icon, 255);
-        }
+        SelectStoredIcon(*cmbLoad_, mood.Icon);
         chkToggle_->setChecked(mood.Repeat == 1);
         for (int j = 0; j < RowCapacity; ++j) {
             const TimedMoodStepRec& s = mood.Steps[static_cast<size_t>(j)];
@@ -229,10 +231,7 @@ void FrmLocMood::FormLoad() {
         const LocalMoodRec& mood = inst->LocalMoods[static_cast<size_t>(index)];
         ShowRecordText(*txtName_, mood.Name);
         SelectRoom(*cmbRoom_, mood.Room);
-        {
-            ComboBoxList icons(*cmbLoad_);
-            SelectListItemByData(icons, mood.Icon, 255);
-        }
+        SelectStoredIcon(*cmbLoad_, mood.Icon);
         chkToggle_->setChecked(mood.Toggle == 1);
         for (int j = 0; j < RowCapacity; ++j) {
             const MoodStepRec& s = mood.Steps[static_cast<size_t>(j)];
@@ -259,12 +258,14 @@ void FrmLocMood::ShowRow(int row) {
         label->setText(QString());
         label->setEnabled(false);
         label->SetHighlighted(false);
+        // Disabled before it is emptied: a box that has the focus (Enter on Delete) checks its text when
+        // it loses the focus, and an empty text would show the emptied tag's level again.
+        level->setEnabled(false);
         level->SetTag(0);
         level->SetText("");
-        level->setEnabled(false);
+        delay->setEnabled(false);
         delay->SetTag(0);
         delay->SetText("");
-        delay->setEnabled(false);
         RowTotal(row)->clear();
         return;
     }
@@ -389,16 +390,13 @@ bool FrmLocMood::WriteBack() {
     const int index = NewLd();
     if (!inst) return false;
     // A room or icon without a listed entry keeps what the record held.
-    auto chosen = [](const QComboBox& box, int stored) {
-        return box.currentIndex() < 0 ? stored : (box.currentData(Qt::UserRole).toInt() & 0xFF);
-    };
     if (Timed()) {
         if (index < 0 || index >= static_cast<int>(inst->TimedLocalMoods.size())) return false;
         const TimedLocalMoodRec& old = inst->TimedLocalMoods[static_cast<size_t>(index)];
         TimedLocalMoodRec mood;
         StoreRecordText(mood.Name, *txtName_);
-        mood.Room = static_cast<Byte>(chosen(*cmbRoom_, old.Room));
-        mood.Icon = static_cast<Byte>(chosen(*cmbLoad_, old.Icon));
+        mood.Room = static_cast<Byte>(ChosenByteOr(*cmbRoom_, old.Room));
+        mood.Icon = static_cast<Byte>(ChosenByteOr(*cmbLoad_, old.Icon));
         mood.Repeat = chkToggle_->isChecked() ? 1 : 0;
         for (int j = 0; j < RowCapacity; ++j) {
             const MoodStepRow& r = rows_.Row(j);
@@ -412,8 +410,8 @@ bool FrmLocMood::WriteBack() {
         const LocalMoodRec& old = inst->LocalMoods[static_cast<size_t>(index)];
         LocalMoodRec mood;
         StoreRecordText(mood.Name, *txtName_);
-        mood.Room = static_cast<Byte>(chosen(*cmbRoom_, old.Room));
-        mood.Icon = static_cast<Byte>(chosen(*cmbLoad_, old.Icon));
+        mood.Room = static_cast<Byte>(ChosenByteOr(*cmbRoom_, old.Room));
+        mood.Icon = static_cast<Byte>(ChosenByteOr(*cmbLoad_, old.Icon));
         mood.Toggle = chkToggle_->isChecked() ? 1 : 0;
         for (int j = 0; j < RowCapacity; ++j) {
             const MoodStepRow& r = rows_.Row(j);

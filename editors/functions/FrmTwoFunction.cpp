@@ -227,6 +227,7 @@ void FrmTwoFunction::FormLoad() {
             for (const SelectorEntry& e : ConditionCategories()) cboCondFnc_->addItem(Utf8(GetText(e.TextId)), e.Data);
             cboCondFnc_->setCurrentIndex(-1);
         }
+        WidenToEntries(*cboCondFnc_);
         const int before = cboCondFnc_->currentIndex();
         SelectComboData(*cboCondFnc_, draft.Condition.Kind, 0xFF);
         if (cboCondFnc_->currentIndex() != before) CboCondFncClick();

@@ -7,6 +7,10 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QSignalBlocker>
+
+#include "texts/ElementLists.h"
+#include "texts/ui/ListAdapters.h"
 
 namespace zeb {
 
@@ -38,6 +42,17 @@ MoodNameFrame MakeMoodNameFrame(QWidget* parent, const QString& frameName, QLine
     f.Grid->addWidget(f.Icon, 2, 1, 1, 2);
     f.Grid->setColumnStretch(1, 1);
     return f;
+}
+
+void SelectStoredIcon(QComboBox& icons, int icon) {
+    const QSignalBlocker block(&icons);
+    icons.setCurrentIndex(-1);
+    ComboBoxList adapter(icons);
+    SelectListItemByData(adapter, icon, 0xFF);
+}
+
+int ChosenByteOr(const QComboBox& box, int stored) {
+    return box.currentIndex() < 0 ? stored : (box.currentData(Qt::UserRole).toInt() & 0xFF);
 }
 
 RowLabel::RowLabel(QWidget* parent) : QLabel(parent) {

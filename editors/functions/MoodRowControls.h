@@ -27,6 +27,13 @@ struct MoodNameFrame {
 };
 MoodNameFrame MakeMoodNameFrame(QWidget* parent, const QString& frameName, QLineEdit* nameBox);
 
+// Selects the icon list's entry of a stored device type (item data And 255), without running anything.
+// A type the list does not offer leaves no entry selected.
+void SelectStoredIcon(QComboBox& icons, int icon);
+// The low byte of the chosen entry's item data of a room or icon list; stored when no entry is chosen (a
+// stored room or icon that the list does not offer stays as it is unless the installer picks another).
+int ChosenByteOr(const QComboBox& box, int stored);
+
 class RowLabel : public QLabel {
     Q_OBJECT
 public:

@@ -197,6 +197,50 @@ private slots:
         QCOMPARE(rec.TermOperator, (std::array<Byte, 6>{0, 0, 0, 0, 0, 0}));
     }
 
+    // The row that Delete empties shows an empty level box, also when that box had the focus and Enter
+    // (Delete being the default button) deleted its term.
+    void DeleteEmptiesTheLevelBoxOfTheFreedRow_data() {
+        QTest::addColumn<int>("terms");
+        QTest::addColumn<int>("row");       // the term selected, its level box focused
+        QTest::addColumn<bool>("byEnter");  // Enter in the level box, else a click on Delete
+        QTest::newRow("last of three, Enter") << 3 << 2 << true;
+        QTest::newRow("only term, Enter") << 1 << 0 << true;
+        QTest::newRow("first of three, Enter") << 3 << 0 << true;
+        QTest::newRow("last of three, click") << 3 << 2 << false;
+    }
+    void DeleteEmptiesTheLevelBoxOfTheFreedRow() {
+        QFETCH(int, terms);
+        QFETCH(int, row);
+        QFETCH(bool, byEnter);
+        LogicHarness h;
+        if (terms == 1)
+            StoreCondition(*h.Inst, 3, "Porch", {{1, 6, 0, 0}});
+        else
+            StoreCondition(*h.Inst, 3, "Porch", {{1, 6, 0, 0}, {15, 0, 255, 0x10}, {1, 1, 0, 0x10}});
+        bool checked = false;
+        OnModalNamed(QStringLiteral("FrmCond"), [&](QDialog& d) {
+            FrmCond& f = Cond(d);
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            f.LblOutputClick(row);
+            QCOMPARE(QApplication::focusWidget(), f.TermLevel(row)->LineEdit());
+            QVERIFY(f.DeleteButton()->isDefault());
+            if (byEnter)
+                QTest::keyClick(f.TermLevel(row)->LineEdit(), Qt::Key_Return);
+            else
+                QTest::mouseClick(f.DeleteButton(), Qt::LeftButton);
+            QCOMPARE(f.Terms().RowCount(), terms - 1);
+            QCOMPARE(RowTexts(f, terms - 1), (QStringList{"-", "", "-", ""}));
+            QVERIFY(!f.TermLevel(terms - 1)->isEnabled());
+            // Nothing refused: the next OK is not held back by the freed row.
+            QVERIFY(!f.EntryError());
+            checked = true;
+            f.CancelButton()->click();
+        });
+        EditElement(*h.Inst, ElementKind::Condition, 3);
+        QVERIFY(checked);
+    }
+
     void OperatorsAndSensorLevelsAreTypedByTheTerm() {
         LogicHarness h;
         h.Inst->Sensors[2].Name = "Garden light sensor";

@@ -437,6 +437,159 @@ private slots:
         QCOMPARE(Slurp(path), saved);
         QCOMPARE(f.h.Modified, 0);
     }
+
+    // The icon list after loading: the stored icon's entry, or none when the list does not offer it (4
+    // and 5); OK keeps the stored icon then unless the installer picks one.
+    void moodIconKeptUnlessPicked_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("picked");  // -1: no pick
+        QTest::addColumn<int>("expected");
+        QTest::newRow("local mood, icon 4 not offered") << int(ElementKind::LocalMood) << 4 << -1 << 4;
+        QTest::newRow("local mood, icon 5 not offered") << int(ElementKind::LocalMood) << 5 << -1 << 5;
+        QTest::newRow("local mood, icon 4, Light picked") << int(ElementKind::LocalMood) << 4 << 2 << 2;
+        QTest::newRow("local mood, Motor offered") << int(ElementKind::LocalMood) << 6 << -1 << 6;
+        QTest::newRow("timed local mood, icon 4 not offered") << int(ElementKind::TimedLocalMood) << 4 << -1 << 4;
+        QTest::newRow("timed local mood, Mood offered") << int(ElementKind::TimedLocalMood) << 7 << -1 << 7;
+        QTest::newRow("general mood, icon 5 not offered") << int(ElementKind::GeneralMood) << 5 << -1 << 5;
+        QTest::newRow("general mood, icon 5, Not visible picked") << int(ElementKind::GeneralMood) << 5 << 0 << 0;
+        QTest::newRow("general mood, Heating/Cooling offered") << int(ElementKind::GeneralMood) << 3 << -1 << 3;
+    }
+    void moodIconKeptUnlessPicked() {
+        QFETCH(int, kind);
+        QFETCH(int, stored);
+        QFETCH(int, picked);
+        QFETCH(int, expected);
+        Fixture f;
+        auto iconOf = [&f, kind]() -> Byte& {
+            if (kind == ElementKind::LocalMood) return f.Inst().LocalMoods[3].Icon;
+            if (kind == ElementKind::TimedLocalMood) return f.Inst().TimedLocalMoods[3].Icon;
+            return f.Inst().GeneralMoods[3].Icon;
+        };
+        if (kind == ElementKind::LocalMood) {
+            f.Inst().LocalMoods[3].Name.Assign("Icon test");
+            f.Inst().LocalMoods[3].Steps[0] = {ElementKind::Relay, 1, 255};
+        } else if (kind == ElementKind::TimedLocalMood) {
+            f.Inst().TimedLocalMoods[3].Name.Assign("Icon test");
+            f.Inst().TimedLocalMoods[3].Steps[0] = {ElementKind::Relay, 1, 255, 10};
+        } else {
+            f.Inst().GeneralMoods[3].Name.Assign("Icon test");
+        }
+        iconOf() = static_cast<Byte>(stored);
+        bool checked = false;
+        OnModal([&](QDialog& d) {
+            auto* icons = d.findChild<QComboBox*>("CmbLoad");
+            const bool offered = icons->findData(stored, Qt::UserRole) >= 0;
+            if (offered) {
+                QCOMPARE(icons->currentData(Qt::UserRole).toInt(), stored);
+            } else {
+                QCOMPARE(icons->currentIndex(), -1);
+            }
+            if (picked >= 0) {
+                icons->setCurrentIndex(icons->findData(picked, Qt::UserRole));
+                emit icons->activated(icons->currentIndex());
+            }
+            checked = true;
+            static_cast<ElementEditor&>(d).CmdOkClick();
+        });
+        QVERIFY(!EditElement(f.Inst(), kind, 3));
+        QVERIFY(checked);
+        QCOMPARE(int(iconOf()), expected);
+    }
+
+    // Enter in the level box of the last row deletes that row (Delete is the default button); the freed
+    // row shows an empty level box and nothing is held back for OK.
+    void moodDeleteByEnterEmptiesTheFreedRow_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("local mood") << int(ElementKind::LocalMood);
+        QTest::newRow("timed local mood") << int(ElementKind::TimedLocalMood);
+        QTest::newRow("general mood") << int(ElementKind::GeneralMood);
+    }
+    void moodDeleteByEnterEmptiesTheFreedRow() {
+        QFETCH(int, kind);
+        Fixture f;
+        const MoodStepRec first{ElementKind::Relay, 1, 0};
+        const MoodStepRec second{ElementKind::LocalMood, 1, 255};
+        if (kind == ElementKind::LocalMood) {
+            f.Inst().LocalMoods[3].Name.Assign("Two steps");
+            f.Inst().LocalMoods[3].Steps[0] = first;
+            f.Inst().LocalMoods[3].Steps[1] = second;
+        } else if (kind == ElementKind::TimedLocalMood) {
+            f.Inst().TimedLocalMoods[3].Name.Assign("Two steps");
+            f.Inst().TimedLocalMoods[3].Steps[0] = {first.Kind, first.Number, first.Level, 5};
+            f.Inst().TimedLocalMoods[3].Steps[1] = {second.Kind, second.Number, second.Level, 5};
+        } else {
+            f.Inst().GeneralMoods[3].Name.Assign("Two steps");
+            f.Inst().GeneralMoods[3].Extras[0] = first;
+            f.Inst().GeneralMoods[3].Extras[1] = second;
+        }
+        bool checked = false;
+        OnModal([&](QDialog& d) {
+            auto& e = static_cast<ElementEditor&>(d);
+            if (auto* tabs = d.findChild<QTabWidget*>("fraOutput")) tabs->setCurrentIndex(2);
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            auto* label = d.findChild<RowLabel*>("lblOutput_1");
+            auto* level = d.findChild<ValueBox*>("txtOnNiveau_1");
+            QTest::mouseClick(label, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), level->LineEdit());
+            QCOMPARE(level->LineEdit()->text(), QString("On"));
+            QVERIFY(d.findChild<QPushButton*>("cmdDelete")->isDefault());
+            QTest::keyClick(level->LineEdit(), Qt::Key_Return);
+            QVERIFY(!label->isEnabled());
+            QCOMPARE(level->LineEdit()->text(), QString());
+            QVERIFY(!level->isEnabled());
+            QVERIFY(!e.EntryError());
+            checked = true;
+            e.reject();
+        });
+        EditElement(f.Inst(), kind, 3);
+        QVERIFY(checked);
+    }
+
+    // Moving the element list's selection with the arrow keys acts as a click: Add enabled and the
+    // default button, the selected row no longer highlighted, Delete disabled.
+    void localMoodArrowKeysPickAsAClickDoes() {
+        Fixture f;
+        f.Inst().LocalMoods[3].Name.Assign("Keys");
+        f.Inst().LocalMoods[3].Steps[0] = {ElementKind::Relay, 2, 255};
+        bool checked = false;
+        OnModal([&](QDialog& d) {
+            auto& e = static_cast<FrmLocMood&>(d);
+            auto* list = d.findChild<QListWidget*>("lstOutput");
+            auto* add = d.findChild<QPushButton*>("cmdAdd");
+            auto* del = d.findChild<QPushButton*>("cmdDelete");
+            e.SelectLocalMoodRow(0);
+            QVERIFY(list->currentItem());
+            QCOMPARE(list->currentItem()->data(Qt::UserRole).toInt(), 256 + 2);  // the row's target
+            const int targetRow = list->currentRow();
+            QVERIFY(targetRow >= 1);
+            QVERIFY(!add->isEnabled());
+            QVERIFY(del->isDefault());
+            struct Step {
+                Qt::Key key;
+                int row;
+            };
+            for (const Step& step : {Step{Qt::Key_Down, targetRow + 1}, Step{Qt::Key_Up, targetRow - 1}}) {
+                e.SelectLocalMoodRow(0);
+                QCOMPARE(list->currentRow(), targetRow);
+                QVERIFY(!add->isEnabled());
+                QTest::keyClick(list, step.key);
+                QCOMPARE(list->currentRow(), step.row);
+                QVERIFY(add->isEnabled());
+                QVERIFY(add->isDefault());
+                QVERIFY(!del->isEnabled());
+                QVERIFY(!e.RowTarget(0)->Highlighted());
+            }
+            add->click();
+            QCOMPARE(e.Rows().Count(), 2);
+            QCOMPARE(e.Rows().Row(1).Key(), list->item(targetRow - 1)->data(Qt::UserRole).toInt());
+            checked = true;
+            e.reject();
+        });
+        EditElement(f.Inst(), ElementKind::LocalMood, 3);
+        QVERIFY(checked);
+    }
 };
 
 QTEST_MAIN(MoodEditorsTest)

@@ -1,0 +1,179 @@
+// Every function, condition, message and mood editor closed with OK and no edit leaves every stored name
+// and text as it was, byte for byte: names at their field's full width that hold the bytes the code page
+// leaves undefined, on the sample house. The record-text boxes give back the bytes they were shown, and a
+// typed change still keeps those bytes.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+#include "editors/functions/ElementEditor.h"
+#include "editors/functions/FunctionEditors.h"
+#include "model/Kinds.h"
+#include "model/NameTables.h"
+#include "model/Prompter.h"
+#include "model/Strings.h"
+#include "model/ui/EditorDispatch.h"
+#include "tests/editors/functions/ui/EditorTestSupport.h"
+#include "tests/shell/DialogTestSupport.h"
+#include "tests/support/FullWidthNames.h"
+#include "tests/support/SampleInstallation.h"
+#include "texts/ElementCreation.h"
+
+using namespace zeb;
+using namespace zeb::test;
+
+namespace {
+
+// Every text field of the installation, each labelled with where it lives.
+std::vector<std::string> StoredTexts(const Installation& inst) {
+    std::vector<std::string> out;
+    auto add = [&out](const std::string& where, std::string_view raw) { out.push_back(where + ": " + std::string(raw)); };
+    auto names = [&add](const char* array, const auto& records) {
+        for (std::size_t i = 0; i < records.size(); ++i) add(array + std::to_string(i), records[i].Name.Raw());
+    };
+    names("Rooms", inst.Rooms);
+    names("NotConnected", inst.NotConnected);
+    names("Transparents", inst.Transparents);
+    names("Flags", inst.Flags);
+    names("TimedFunctions", inst.TimedFunctions);
+    names("IfThenElses", inst.IfThenElses);
+    names("Fans", inst.Fans);
+    names("Motors", inst.Motors);
+    names("LocalMoods", inst.LocalMoods);
+    names("TimedLocalMoods", inst.TimedLocalMoods);
+    names("GeneralMoods", inst.GeneralMoods);
+    names("Sensors", inst.Sensors);
+    names("AudioZones", inst.AudioZones);
+    names("SecurityZoneNames", inst.SecurityZoneNames);
+    names("Conditions", inst.Conditions);
+    names("ProcessFunctions", inst.ProcessFunctions);
+    names("Messages", inst.Messages);
+    for (std::size_t i = 0; i < inst.Messages.size(); ++i) {
+        add("Messages" + std::to_string(i) + ".Line1", inst.Messages[i].Line1.Raw());
+        add("Messages" + std::to_string(i) + ".Line2", inst.Messages[i].Line2.Raw());
+    }
+    names("Interfaces", inst.Interfaces);
+    for (std::size_t i = 0; i < inst.Interfaces.size(); ++i) {
+        for (std::size_t k = 0; k < inst.Interfaces[i].Buttons.size(); ++k) {
+            const ButtonRec& key = inst.Interfaces[i].Buttons[k];
+            const std::string where = "Interfaces" + std::to_string(i) + ".Key" + std::to_string(k);
+            add(where + ".Comment", key.Comment.Raw());
+            add(where + ".EngravingTop", key.EngravingTop.Raw());
+            add(where + ".EngravingBottom", key.EngravingBottom.Raw());
+        }
+    }
+    names("Modules", inst.Modules);
+    for (std::size_t i = 0; i < inst.Modules.size(); ++i)
+        names(("Modules" + std::to_string(i) + ".Output").c_str(), inst.Modules[i].Outputs);
+    const SystemSettingsRec& sys = inst.SystemSettings;
+    for (const NameText* text : {&sys.SiteName, &sys.SiteAddress1, &sys.SiteAddress2, &sys.InstallerName,
+                                 &sys.InstallerAddress1, &sys.InstallerAddress2})
+        add("SystemSettings", text->Raw());
+    return out;
+}
+
+// A text with its bytes above 0x7E written as \xNN, for the failure message.
+QString Escaped(const std::string& text) {
+    QString out;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        out += b >= 0x20 && b < 0x7F ? QString(QChar(b)) : QStringLiteral("\\x%1").arg(b, 2, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
+// The first text that differs, or an empty text.
+QString FirstDifference(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
+        if (before[i] != after[i]) return Escaped(before[i]) + QStringLiteral("  became  ") + Escaped(after[i]);
+    return before.size() == after.size() ? QString() : QStringLiteral("different number of texts");
+}
+
+}  // namespace
+
+// Gives the test access to the record-text boxes of the editor base.
+class StoredTextsAccess : public ElementEditor {
+public:
+    using ElementEditor::MakeRecordTextBox;
+    using ElementEditor::RawTextOf;
+    using ElementEditor::ShowRawText;
+};
+
+class StoredTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        SetLanguageOffset(0);
+        ApplyLanguage(TableMode{});
+    }
+    void cleanup() { ClearElementEditors(); }
+
+    // The editor of every kind that the dispatch opens for a function, a condition, a message or a mood,
+    // closed with OK and no edit.
+    void OkWithoutAnEditKeepsEveryStoredText_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("index");
+        QTest::newRow("process function") << int(ElementKind::ProcessFunction) << 0;
+        QTest::newRow("If-Then-Else") << int(ElementKind::IfThenElse) << 0;
+        QTest::newRow("timed function") << int(ElementKind::TimedFunction) << 0;
+        QTest::newRow("motion detector") << int(ElementKind::MotionDetector) << 0;
+        QTest::newRow("motor") << int(ElementKind::Motor) << 0;
+        QTest::newRow("fan") << int(ElementKind::Fan) << 0;
+        QTest::newRow("transparent") << int(ElementKind::Transparent) << 0;
+        QTest::newRow("condition") << int(ElementKind::Condition) << 0;
+        QTest::newRow("message") << int(ElementKind::Message) << 0;
+        QTest::newRow("local mood") << int(ElementKind::LocalMood) << 0;
+        QTest::newRow("timed local mood") << int(ElementKind::TimedLocalMood) << 0;
+        QTest::newRow("general mood") << int(ElementKind::GeneralMood) << 0;
+    }
+    void OkWithoutAnEditKeepsEveryStoredText() {
+        QFETCH(int, kind);
+        QFETCH(int, index);
+        Harness h;
+        zeb::testing::MakeSampleInstallation(*h.Inst, h.App);
+        zeb::testing::MakeNamesFullWidth(*h.Inst);
+        // The sample's message names a panel without a display, which the message editor does not list
+        // (and would ask for); shown on every display panel instead, as an alarm.
+        h.Inst->Messages[0].Interface = 0;
+        RegisterFunctionEditors(h.Ctx);
+        RegisterShellEditors(h.Ctx);
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        const std::vector<std::string> before = StoredTexts(*h.Inst);
+        bool pressed = false;
+        OnModal([&pressed](QDialog& d) {
+            pressed = true;
+            d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+        });
+        // EditElement answers false when the editor was closed with OK.
+        QVERIFY(!EditElement(*h.Inst, kind, index));
+        QVERIFY(pressed);
+        QVERIFY2(prompter.Boxes.empty(), prompter.Boxes.empty() ? "" : prompter.Boxes.front().Text.c_str());
+        const std::vector<std::string> after = StoredTexts(*h.Inst);
+        QVERIFY2(before == after, qPrintable(FirstDifference(before, after)));
+    }
+
+    // A box gives back the bytes it was shown while its text is as shown, control characters of a damaged
+    // text included; after an edit it gives the typed text, the undefined bytes kept and the control
+    // characters left out.
+    void ARecordTextBoxGivesBackTheBytesItWasShown() {
+        QWidget parent;
+        QLineEdit* box = StoredTextsAccess::MakeRecordTextBox(&parent, QStringLiteral("Txt"), 50);
+        const std::string stored = std::string("Tab\there ") + zeb::testing::UndefinedBytes + " end";
+        StoredTextsAccess::ShowRawText(*box, stored);
+        QCOMPARE(StoredTextsAccess::RawTextOf(*box), stored);
+        box->setCursorPosition(static_cast<int>(box->text().size()));
+        QTest::keyClicks(box, QStringLiteral("s"));
+        QCOMPARE(StoredTextsAccess::RawTextOf(*box), std::string("Tabhere ") + zeb::testing::UndefinedBytes + " ends");
+        // The undefined bytes' characters do not stop typing either.
+        QCOMPARE(box->text().size(), qsizetype(18));
+    }
+};
+
+QTEST_MAIN(StoredTextsTest)
+#include "StoredTextsTest.moc"
