@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -218,6 +219,13 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(c.data.ClockTable, before);
         QVERIFY(!c.data.ClockState.ClockModified);
+        // The label and the bar agree, also once the dialog is active again after the error box.
+        auto* label = Control<QLabel>(dialog, "lblProgress");
+        auto* bar = Control<QProgressBar>(dialog, "PanProgress");
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&dialog, &activate);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(label->text(), QString::fromStdString(GetText(674) + ": 0%"));
 
         // A failed receive: four attempts, and nothing of the table changes either.
         unit.Config.Fault = sim::SimFault::BadChecksum;
