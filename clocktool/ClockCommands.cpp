@@ -10,6 +10,7 @@
 #include "model/Installation.h"
 #include "model/Kinds.h"
 #include "model/MessageBoxes.h"
+#include "model/Strings.h"
 #include "texts/ElementTexts.h"
 #include "texts/ValueText.h"
 
@@ -42,6 +43,14 @@ std::string ClockFileNameFromConfig(const std::string& configFileName) {
     const std::size_t dot = name.find_last_of('.');
     if (dot != std::string::npos && dot > 0) name.resize(dot);
     return name + ".clk";
+}
+
+std::string ImpossibleLinesText(int count) {
+    if (count == 1)
+        return "1 clock line of this file names a date or time that does not exist; it was removed from the "
+               "table.";
+    return std::to_string(count) +
+           " clock lines of this file name a date or time that does not exist; they were removed from the table.";
 }
 
 BoxRequest AskSaveClockChangesRequest(const std::string& clkFileName) { return AskSaveChangesRequest(clkFileName); }
@@ -88,16 +97,19 @@ void ClockCommands::FileOpenClock() {
     view_.SetBusyPointer(true);
     const std::optional<std::string> chosen = view_.ChooseClockFileToOpen();
     if (chosen && !chosen->empty()) {
-        // The file is read whole and checked first: a file that is not a sound clock file changes nothing.
-        const std::string previousName = data_.ClockState.ClkFileName;
-        data_.ClockState.ClkFileName = *chosen;
-        const ClkReadResult r = ReadClkFile(data_, inst_);
+        // The file is read whole and checked first: a file that is not a sound clock file changes nothing,
+        // its name included (the window's caption never shows it, not even while the reader's box is up).
+        const ClkReadResult r = ReadClkFile(*chosen, data_, inst_);
         if (r.Status == ClkReadStatus::Read) {
-            data_.ClockState.ClockModified = false;
+            data_.ClockState.ClkFileName = *chosen;
             nameDerived_ = false;
-        } else {
-            data_.ClockState.ClkFileName = previousName;
-            if (r.Status == ClkReadStatus::FileError) CurrentPrompter().Show(ClockFileErrorBox(r.ErrorText));
+            // Lines that name a moment that does not exist can be neither shown nor sent: they leave the
+            // table, and the installer is told how many did. The table then differs from the file.
+            const int freed = FreeImpossibleClockLines(data_.ClockTable, ClockLinesInUse(inst_), Now());
+            data_.ClockState.ClockModified = freed > 0;
+            if (freed > 0) ShowToolBox(ImpossibleLinesText(freed));
+        } else if (r.Status == ClkReadStatus::FileError) {
+            CurrentPrompter().Show(ClockFileErrorBox(r.ErrorText));
         }
     }
     view_.RedrawWeek();
@@ -137,7 +149,14 @@ bool ClockCommands::FileSaveAs() {
 void ClockCommands::LoadConfigFile() {
     if (app_.ConfigFileName.empty()) return;
     // The tool never changes the configuration file and has no screen information to draw after a load.
-    LoadInstallationFile(inst_, app_, FileHooks{});
+    const int language = LanguageOffset();
+    if (LoadInstallationFile(inst_, app_, FileHooks{}) == LoadStatus::Loaded &&
+        IsValidLanguageOffset(inst_.SystemSettings.LanguageOffset)) {
+        // A loaded file brings its own language: the program speaks it from now on, and it is the
+        // language the settings file keeps at the end.
+        SetLanguageOffset(inst_.SystemSettings.LanguageOffset);
+    }
+    if (LanguageOffset() != language) view_.LanguageChanged();
 }
 
 void ClockCommands::FileOpenConfig() {
@@ -201,7 +220,7 @@ void ClockCommands::EditLine() {
     const int index = data_.SelectedLine - 1;
     view_.EditClockLine(3);
     view_.ScrollToLine(index);
-    view_.ReselectHits();
+    view_.RefreshSelection();
     data_.ClockState.ClockModified = true;
 }
 
@@ -217,13 +236,18 @@ void ClockCommands::DeleteLine() {
 }
 
 void ClockCommands::Receive() {
-    if (view_.TransferClocks(true)) data_.ClockState.ClockModified = true;
+    const bool received = view_.TransferClocks(true);
+    if (received) data_.ClockState.ClockModified = true;
     view_.RedrawWeek();
+    // A received table replaces every line: nothing of the old selection holds.
+    if (received) view_.ClearSelection();
 }
 
 void ClockCommands::Send() {
     view_.TransferClocks(false);
     view_.RedrawWeek();
+    // The send may have moved lines to new dates and freed one-time lines of the past.
+    view_.RefreshSelection();
 }
 
 }  // namespace zeb

@@ -12,6 +12,8 @@
 //   Save As (whose dialog asks before replacing).
 // - Open of a file that is not a clock file (or is damaged or unreadable) changes nothing: the table, the
 //   file name and the modified state stay, so a later Save never writes over the foreign file.
+// - Open frees the lines of the file that name a date or time that does not exist, says how many, and
+//   leaves the table modified then.
 // - Cancel in the clock line editor of a new line frees the line and leaves the table unmodified.
 // - File names work with both separators ("/" and "\").
 
@@ -36,14 +38,18 @@ public:
     virtual std::optional<std::string> ChooseClockFileToSave(const std::string& preset) = 0;
     virtual std::optional<std::string> ChooseConfigFile() = 0;
     // The week view: full redraw; the day bands from the installation's workdays; scroll to the week of a
-    // line's reference date (and redraw); select line index as a hit at its own marker; select the first
-    // hit of the last hit test again; clear the selection and the detail panel.
+    // line's reference date (and redraw); select line index as a hit at its own marker; show the detail
+    // panel's rows again with the table as it is now (rows of freed lines dropped, the selection kept
+    // while its line is listed); clear the selection and the detail panel.
     virtual void RedrawWeek() = 0;
     virtual void SetDayBands() = 0;
     virtual void ScrollToLine(int index) = 0;
     virtual void SelectLineAtMarker(int index) = 0;
-    virtual void ReselectHits() = 0;
+    virtual void RefreshSelection() = 0;
     virtual void ClearSelection() = 0;
+    // The program's language changed (a configuration file of another language was loaded): captions,
+    // name tables and every text shown follow it.
+    virtual void LanguageChanged() {}
     // The clock line editor on the selected line, modally; action 1 new line, 3 edit. True on OK.
     virtual bool EditClockLine(int action) = 0;
     // The clock transfer dialog, modally; true when the table was received from the central unit.
@@ -63,6 +69,9 @@ std::string FileNameOfPath(const std::string& path);
 inline constexpr const char* NoConfigLoadedText =
     "Geen BRINDEL '.VOZ' bestand ingeladen, u dient dit eerst te doen!";
 inline constexpr const char* NoMoreMemoryText = "No more memory!";
+// The notice of Open when lines of the file named a date or time that does not exist (31.02, 30:75) and
+// were removed from the table.
+std::string ImpossibleLinesText(int count);
 
 // "File <name> is changed!" / "Save now?" with Yes, No and Cancel (Yes by default), question icon.
 BoxRequest AskSaveClockChangesRequest(const std::string& clkFileName);

@@ -73,6 +73,11 @@ ClockNormaliseResult NormaliseClockDates(ClockLineArray& table, int lineCount, C
     for (int i = 0; i < n; ++i) {
         ClockLine& line = table[static_cast<std::size_t>(i)];
         if (!line.IsUsed()) continue;
+        if (ClockLineImpossible(line, now)) {
+            line.Kind = 0;
+            ++result.Freed;
+            continue;
+        }
         const ClockLine before = line;
         if (line.Table == 1 || line.Table == 2) {
             StoreLineDate(line, floor<days>(now) - days{1});

@@ -27,7 +27,7 @@ void StoreLineDateTime(ClockLine& line, ClockDateTime d);
 // What the normalisation before a send did.
 struct ClockNormaliseResult {
     int Moved = 0;  // used lines whose date (and time) changed
-    int Freed = 0;  // one-time lines in the past that were freed
+    int Freed = 0;  // one-time lines in the past and impossible lines that were freed
     bool Changed() const { return Moved + Freed > 0; }
 };
 
@@ -39,8 +39,10 @@ struct ClockNormaliseResult {
 //   hour repeat keeps firing at the times the installer entered;
 // - a one-time line (or one whose repeat kind is not 1..7) dated before now is freed (Kind 0); one dated
 //   at now or later keeps its date.
-// Lines whose bytes form no date, and repeating lines whose RepeatCount is 0, are left as they are: they
-// cannot be stepped. Every walk is bounded. ClockModified is the caller's.
+// - a line that names a moment that does not exist (ClockLineImpossible: 31.02, 30:75) is freed, so the
+//   central unit never receives an impossible date or time.
+// Repeating lines whose RepeatCount is 0 are left as they are: they cannot be stepped. Every walk is
+// bounded. ClockModified is the caller's.
 ClockNormaliseResult NormaliseClockDates(ClockLineArray& table, int lineCount, ClockDateTime now);
 
 }  // namespace zeb

@@ -68,9 +68,14 @@ ClkReadStatus ReadClkImage(std::span<const std::uint8_t> bytes, ClockData& data,
 }
 
 ClkReadResult ReadClkFile(ClockData& data, Installation& inst) {
+    const std::string path = data.ClockState.ClkFileName;
+    return ReadClkFile(path, data, inst);
+}
+
+ClkReadResult ReadClkFile(const std::string& path, ClockData& data, Installation& inst) {
     ClkReadResult result;
     std::vector<std::uint8_t> bytes;
-    const FileReadResult r = ReadFilePrefix(data.ClockState.ClkFileName, ClockFileSize, bytes);
+    const FileReadResult r = ReadFilePrefix(path, ClockFileSize, bytes);
     switch (r.Status) {
         case ReadStatus::Ok:
             result.Status = ReadClkImage(bytes, data, inst);

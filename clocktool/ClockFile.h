@@ -67,6 +67,9 @@ std::vector<std::uint8_t> ClockFileImage(const ClockLineArray& table, std::uint8
 // MaxClockLines follows the file); TableReset runs and SelectedLine becomes 0. Otherwise see
 // ClkReadStatus. ClockModified and ClkFileName are left to the caller.
 ClkReadResult ReadClkFile(ClockData& data, Installation& inst);
+// The same on the file at path; ClkFileName is not read or changed (the caller takes the name only once
+// the file was read).
+ClkReadResult ReadClkFile(const std::string& path, ClockData& data, Installation& inst);
 // The same on a file image in memory.
 ClkReadStatus ReadClkImage(std::span<const std::uint8_t> bytes, ClockData& data, Installation& inst);
 

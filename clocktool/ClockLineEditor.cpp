@@ -1,5 +1,8 @@
 #include "clocktool/ClockLineEditor.h"
 
+#include <cstdio>
+#include <vector>
+
 #include "clocktool/ClockDates.h"
 #include "model/ValueKinds.h"
 
@@ -85,6 +88,124 @@ ClockDateTime ClockEditReferenceDate(int table, local_days chosen, int hour, int
         d -= step * k;
     }
     return d;
+}
+
+namespace {
+
+std::string_view Trimmed(std::string_view t) {
+    const auto first = t.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = t.find_last_not_of(" \t");
+    return t.substr(first, last - first + 1);
+}
+
+bool AllDigits(std::string_view t) {
+    if (t.empty()) return false;
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+int Number(std::string_view digits) {
+    int n = 0;
+    for (char c : digits) n = 10 * n + (c - '0');
+    return n;
+}
+
+// The runs of digits of t, when t holds nothing but digits and the separators given.
+std::optional<std::vector<std::string_view>> DigitRuns(std::string_view t, std::string_view separators) {
+    std::vector<std::string_view> runs;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        if (separators.find(t[i]) != std::string_view::npos) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        if (i == start) return std::nullopt;  // neither a digit nor a separator
+        runs.push_back(t.substr(start, i - start));
+    }
+    return runs;
+}
+
+}  // namespace
+
+std::optional<year_month_day> ParseClockEditDate(std::string_view text) {
+    const std::string_view t = Trimmed(text);
+    std::string_view d, m, y;
+    if (AllDigits(t)) {
+        if (t.size() != 6 && t.size() != 8) return std::nullopt;
+        d = t.substr(0, 2);
+        m = t.substr(2, 2);
+        y = t.substr(4);
+    } else {
+        const auto runs = DigitRuns(t, "-./ ");
+        if (!runs || runs->size() != 3) return std::nullopt;
+        d = (*runs)[0];
+        m = (*runs)[1];
+        y = (*runs)[2];
+        if (d.size() > 2 || m.size() > 2 || (y.size() != 2 && y.size() != 4)) return std::nullopt;
+    }
+    const int yearValue = Number(y) + (y.size() == 2 ? 2000 : 0);
+    const year_month_day date{year{yearValue}, month{static_cast<unsigned>(Number(m))},
+                              day{static_cast<unsigned>(Number(d))}};
+    if (!date.ok()) return std::nullopt;
+    return date;
+}
+
+std::optional<minutes> ParseClockEditTime(std::string_view text) {
+    const std::string_view t = Trimmed(text);
+    std::string_view h, m;
+    if (AllDigits(t)) {
+        if (t.size() > 4) return std::nullopt;
+        h = t.size() <= 2 ? t : t.substr(0, t.size() - 2);
+        m = t.size() <= 2 ? std::string_view{} : t.substr(t.size() - 2);
+    } else {
+        const auto runs = DigitRuns(t, ":.");
+        // One separator between the hours and the minutes, nothing before or after it.
+        if (!runs || runs->size() != 2 || t.front() < '0' || t.front() > '9' || t.back() < '0' || t.back() > '9')
+            return std::nullopt;
+        if (t.find_first_of(":.") != t.find_last_of(":.")) return std::nullopt;
+        h = (*runs)[0];
+        m = (*runs)[1];
+        if (h.size() > 2 || m.size() > 2) return std::nullopt;
+    }
+    const int hour = Number(h);
+    const int minute = m.empty() ? 0 : Number(m);
+    if (hour > 23 || minute > 59) return std::nullopt;
+    return hours{hour} + minutes{minute};
+}
+
+std::string ClockEditDateText(local_days day) {
+    const year_month_day ymd{day};
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u-%02u-%04d", static_cast<unsigned>(ymd.day()),
+                  static_cast<unsigned>(ymd.month()), static_cast<int>(ymd.year()));
+    return text;
+}
+
+std::string ClockEditTimeText(minutes timeOfDay) {
+    const hh_mm_ss hms{timeOfDay};
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(hms.hours().count()),
+                  static_cast<int>(hms.minutes().count()));
+    return text;
+}
+
+std::string ClockEditBadDateText(std::string_view typed) {
+    return "\"" + std::string(Trimmed(typed)) + "\" is not a date. Type the reference date as day-month-year, "
+           "for example 01-04-2025.";
+}
+
+std::string ClockEditDateRangeText(local_days first, local_days last) {
+    return "The reference date must lie between " + ClockEditDateText(first) + " and " + ClockEditDateText(last) +
+           ".";
+}
+
+std::string ClockEditBadTimeText(std::string_view typed) {
+    return "\"" + std::string(Trimmed(typed)) + "\" is not a time of day. Type the time as hours:minutes, from "
+           "00:00 to 23:59.";
 }
 
 }  // namespace zeb

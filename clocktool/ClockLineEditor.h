@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "clocktool/ClockTable.h"
 
@@ -56,5 +57,29 @@ int ClockEditLevelForKind(int targetKind, int oldLevel);
 //   hour repeat keeps its series.
 ClockDateTime ClockEditReferenceDate(int table, std::chrono::local_days chosen, int hour, int minute, int repeatKind,
                                      int count, ClockDateTime now);
+
+// ---- The typed date and time ----------------------------------------------------------------------------
+// The editor takes a date and a time as typed and never turns them into another date or time: a text that
+// is one is shown in the fields' own form when the field is left ("1.4.2024" as "01-04-2024", "930" as
+// "09:30"); any other text stays as typed, and OK refuses it with a message.
+
+// A date typed into the date field: day, month and year in this order, as digits separated by "-", ".",
+// "/" or blanks ("31-02-2027", "1.4.2024"), or written together as ddmmyyyy or ddmmyy; a two-digit year
+// lies in 2000..2099. No value for any other text, and for a day that the month lacks (31-02-2027).
+std::optional<std::chrono::year_month_day> ParseClockEditDate(std::string_view text);
+// A time of day typed into the time field: hours and minutes separated by ":" or "." ("9:30", "09.30"),
+// written together as hmm or hhmm ("930", "0930"), or the hour alone ("9"). No value for any other text,
+// and for an hour above 23 or a minute above 59.
+std::optional<std::chrono::minutes> ParseClockEditTime(std::string_view text);
+
+// The fields' own forms: "dd-mm-yyyy" and "hh:mm".
+std::string ClockEditDateText(std::chrono::local_days day);
+std::string ClockEditTimeText(std::chrono::minutes timeOfDay);
+
+// OK's refusals: a date text that names no date, a date outside the range the editor offers (first..last),
+// a time text that names no time of day.
+std::string ClockEditBadDateText(std::string_view typed);
+std::string ClockEditDateRangeText(std::chrono::local_days first, std::chrono::local_days last);
+std::string ClockEditBadTimeText(std::string_view typed);
 
 }  // namespace zeb

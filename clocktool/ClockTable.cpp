@@ -77,6 +77,27 @@ ClockDateTime PcLocalTime() {
     return day + hours{tm.tm_hour} + minutes{tm.tm_min} + seconds{std::min(tm.tm_sec, 59)};
 }
 
+bool ClockLineImpossible(const ClockLine& line, ClockDateTime now) {
+    if (!line.IsUsed()) return false;
+    if (line.Hour > 23 || line.Minute > 59) return true;
+    if (line.Table == static_cast<std::uint8_t>(ClockTableKind::Workday) ||
+        line.Table == static_cast<std::uint8_t>(ClockTableKind::Weekend))
+        return false;
+    return !ClockLineDate(line, now).has_value();
+}
+
+int FreeImpossibleClockLines(ClockLineArray& table, int lineCount, ClockDateTime now) {
+    const int n = std::clamp(lineCount, 0, static_cast<int>(table.size()));
+    int freed = 0;
+    for (int i = 0; i < n; ++i) {
+        ClockLine& line = table[static_cast<std::size_t>(i)];
+        if (!ClockLineImpossible(line, now)) continue;
+        line.Kind = 0;
+        ++freed;
+    }
+    return freed;
+}
+
 int CompareClockDates(ClockDateTime a, ClockDateTime b) { return a == b ? 0 : -1; }
 
 void ClearClockTable(ClockData& data) {

@@ -120,6 +120,14 @@ std::optional<ClockDateTime> ClockLineDate(const ClockData& data, int i);
 // The PC's local date and time, to the second.
 ClockDateTime PcLocalTime();
 
+// True for a used line that names a moment that does not exist: its time of day is not one (Hour above
+// 23 or Minute above 59), or its reference date is not a date (31.02, 00.00.00) in a table whose lines
+// keep their date (every table but Workday and Weekend, whose date the date rules replace). Such a line
+// has no marker, cannot be selected and is never sent.
+bool ClockLineImpossible(const ClockLine& line, ClockDateTime now);
+// Frees (Kind 0, every other byte kept) the impossible lines among 0..lineCount - 1; returns how many.
+int FreeImpossibleClockLines(ClockLineArray& table, int lineCount, ClockDateTime now);
+
 // 0 when the two date-times are equal, -1 when they differ (never 1).
 int CompareClockDates(ClockDateTime a, ClockDateTime b);
 

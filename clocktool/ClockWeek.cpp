@@ -77,17 +77,22 @@ int ClockTableColour(int table) {
     }
 }
 
-DetailRow DetailRowOf(const Installation& inst, const ClockLine& line, ClockDateTime now) {
+DetailRow DetailRowOf(const Installation& inst, const ClockLine& line, ClockDateTime now,
+                      const DateTimeSeparators& separators) {
     DetailRow row;
     row.TextA = ValueText(3, static_cast<float>(line.Level), line.Kind) + " " +
                 ElementText(inst, line.Kind, line.Number, 3, false);
-    char when[32] = "";
     if (const auto date = ClockLineDate(line, now)) {
         const year_month_day ymd{floor<days>(*date)};
-        std::snprintf(when, sizeof when, "%02u/%02u %02d:%02d", static_cast<unsigned>(ymd.day()),
-                      static_cast<unsigned>(ymd.month()), line.Hour, line.Minute);
+        auto twoDigits = [](unsigned n) {
+            char text[4];
+            std::snprintf(text, sizeof text, "%02u", n % 100);
+            return std::string(text);
+        };
+        row.TextB = twoDigits(static_cast<unsigned>(ymd.day())) + separators.Date +
+                    twoDigits(static_cast<unsigned>(ymd.month())) + " " + twoDigits(line.Hour) + separators.Time +
+                    twoDigits(line.Minute);
     }
-    row.TextB = when;
     if (line.RepeatKind == static_cast<std::uint8_t>(RepeatKind::Once))
         row.TextB += " " + RepeatUnitName(0);
     else
@@ -296,7 +301,8 @@ void ClockWeek::SetSelected(int newCount, int newIndex) {
             rowLines_[ku] = lineNumber;
             PaintAClock(lineNumber - 1);
             if (lineNumber >= 1 && lineNumber <= static_cast<int>(ClockTableSize))
-                rows_[ku] = DetailRowOf(inst_, data_.ClockTable[static_cast<std::size_t>(lineNumber - 1)], now_);
+                rows_[ku] =
+                    DetailRowOf(inst_, data_.ClockTable[static_cast<std::size_t>(lineNumber - 1)], now_, separators_);
             else
                 rows_[ku] = {};
         } else {
@@ -318,6 +324,23 @@ void ClockWeek::TabClk_Click(int n) {
     data_.SelectedLine = rowLines_[static_cast<std::size_t>(n - 1)];
     if (previous != data_.SelectedLine && previous > 0) PaintAClock(previous - 1);
     PaintAClock(data_.SelectedLine - 1);
+}
+
+void ClockWeek::RefreshSelection() {
+    std::array<int, MaxHits> kept{};
+    int count = 0;
+    int index = 0;
+    const int lines = LineCount();
+    for (int k = 0; k < tabCount_; ++k) {
+        const int lineNumber = rowLines_[static_cast<std::size_t>(k)];
+        if (lineNumber < 1 || lineNumber > lines) continue;
+        if (!data_.ClockTable[static_cast<std::size_t>(lineNumber - 1)].IsUsed()) continue;
+        kept[static_cast<std::size_t>(count++)] = lineNumber;
+        if (lineNumber == data_.SelectedLine) index = count;
+    }
+    if (index == 0 && count > 0) index = 1;
+    hitLines_ = kept;
+    SetSelected(count, index);
 }
 
 ClockWeek::PressAction ClockWeek::MouseDown(int button, double x, double y, ClockDateTime now) {
@@ -347,6 +370,7 @@ void ClockWeek::MouseUp(double x, double y, ClockDateTime now) {
     if (data_.DragLine > 0) {
         PaintAClock(data_.DragLine - 1);
         if (CheckCoord(x, y) > 0) SetSelected(hitCount_, 1);
+        else RefreshSelection();
     }
     data_.DragLine = 0;
 }
@@ -359,7 +383,7 @@ void ClockWeek::ScrollToLine(int i, ClockDateTime now) {
 void ClockWeek::AfterEdit(ClockDateTime now) {
     if (data_.SelectedLine == 0) return;
     ScrollToLine(data_.SelectedLine - 1, now);
-    SetSelected(hitCount_, 1);
+    RefreshSelection();
     data_.ClockState.ClockModified = true;
 }
 

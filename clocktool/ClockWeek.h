@@ -67,13 +67,19 @@ int ClockIconIndex(int kind, int level);
 int ClockTableColour(int table);
 
 // The texts of a detail row: the state or level and the element; the reference date-time "dd/mm hh:mm"
-// and the repeat ("Once", or " Elke " count unit).
+// and the repeat ("Once", or " Elke " count unit). The date and time separators are the system's (the
+// window passes them; "/" and ":" until it does).
 struct DetailRow {
     std::string TextA;
     std::string TextB;
     int Icon = 0;
 };
-DetailRow DetailRowOf(const Installation& inst, const ClockLine& line, ClockDateTime now);
+struct DateTimeSeparators {
+    std::string Date = "/";
+    std::string Time = ":";
+};
+DetailRow DetailRowOf(const Installation& inst, const ClockLine& line, ClockDateTime now,
+                      const DateTimeSeparators& separators = {});
 
 // Legend text j (1..9) below the week.
 std::string LegendText(int j);
@@ -116,11 +122,19 @@ public:
     const std::array<int, MaxHits>& HitLines() const { return hitLines_; }
     int HitCount() const { return hitCount_; }
 
+    // The separators the detail rows write between day and month and between hour and minute.
+    void SetSeparators(const DateTimeSeparators& separators) { separators_ = separators; }
+
     // Detail panel: shows the first newCount hit lines and selects entry newIndex (1-based); newCount 0
     // empties the panel and clears the selection.
     void SetSelected(int newCount, int newIndex);
     // Tab n (1..10) chosen: its row highlighted, its line selected.
     void TabClk_Click(int n);
+    // Shows the panel's rows again with the table as it is now (after a send, a drag, an edit): rows of
+    // lines that were freed (or lie beyond the model's lines) are dropped, the others show their lines'
+    // present texts; the selected line stays selected while it is listed, else the first row's line is
+    // selected, or none when no row is left. The hit list becomes the rows shown.
+    void RefreshSelection();
     // Rows shown (one tab each), the line of each row (1-based), the tab marked selected and the
     // highlighted row (0 = none).
     int TabCount() const { return tabCount_; }
@@ -135,11 +149,13 @@ public:
     PressAction MouseDown(int button, double x, double y, ClockDateTime now);
     // A drag step: true when the dragged line was moved (the table is then marked modified).
     bool MouseMove(int button, double x, double y, ClockDateTime now);
+    // The end of a press: a dragged line is repainted and the lines under the release point are selected;
+    // when none lies there (a line dragged to the right edge), the panel is refreshed instead.
     void MouseUp(double x, double y, ClockDateTime now);
     // Whether a double click opens the editor (a line is selected).
     bool DoubleClickEdits() const { return data_.SelectedLine != 0; }
-    // After the editor of a double click closed: the week of the line shown, the panel refreshed from the
-    // last hit test, the table marked modified.
+    // After the editor of a double click closed: the week of the line shown, the panel refreshed
+    // (RefreshSelection), the table marked modified.
     void AfterEdit(ClockDateTime now);
     // Scroll to the week of line i's reference date and redraw (a week beyond the scroll bar's range
     // keeps the scroll bar where it is).
@@ -167,6 +183,7 @@ private:
     int tabCount_ = 0;
     int currentTab_ = 0;
     int selectedTab_ = 0;
+    DateTimeSeparators separators_;
 };
 
 }  // namespace zeb

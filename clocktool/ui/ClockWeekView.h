@@ -37,8 +37,9 @@ public:
     virtual void ScrollToLine(int index) = 0;
     // Hit test at the top left of line index's own marker, then SetSelected(HitCount, 1).
     virtual void SelectLineAtMarker(int index) = 0;
-    // SetSelected(HitCount, 1) with the hit list of the last hit test.
-    virtual void ReselectHits() = 0;
+    // The detail panel's rows again with the table as it is now: rows of freed lines dropped, the
+    // selected line kept while it is listed (ClockWeek::RefreshSelection).
+    virtual void RefreshSelection() = 0;
     // SetSelected(0, 0): no line selected, the detail panel empty.
     virtual void ClearSelection() = 0;
     // Which of the tables 0..4 are drawn (the pressed filter buttons); takes effect at the next Redraw.

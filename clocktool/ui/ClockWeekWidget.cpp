@@ -65,7 +65,54 @@ protected:
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 };
 
+// Row texts are drawn at 10 pixels; a text wider than its label is drawn smaller, down to 8 pixels, and
+// what still does not fit loses characters in its middle, so that its start (the level, the element's
+// kind and number) and its end (the element's name) stay in view; the row's tooltip holds both lines whole.
+constexpr int RowFontPixels = 10;
+constexpr int SmallestRowFontPixels = 8;
+
+void ShowRowText(QLabel* label, const QString& text) {
+    QFont f = label->font();
+    const int room = label->width();
+    int pixels = RowFontPixels;
+    for (; pixels > SmallestRowFontPixels; --pixels) {
+        f.setPixelSize(pixels);
+        if (QFontMetrics(f).horizontalAdvance(text) <= room) break;
+    }
+    f.setPixelSize(pixels);
+    label->setFont(f);
+    label->setText(QFontMetrics(f).elidedText(text, Qt::ElideMiddle, room));
+}
+
+// The characters between the first two fields of a format (runs of letters), without quotes and blanks
+// around them; fallback when there are none, or when one of the two fields is written as a name ("MMM").
+std::string SeparatorAfterFirstField(const QString& format, const char* fallback) {
+    auto fieldAt = [&format](int& i) {
+        const int start = i;
+        while (i < format.size() && format[i].isLetter()) ++i;
+        return i - start;
+    };
+    int i = 0;
+    while (i < format.size() && !format[i].isLetter()) ++i;
+    const int first = fieldAt(i);
+    QString separator;
+    for (; i < format.size() && !format[i].isLetter(); ++i)
+        if (format[i] != QLatin1Char('\'')) separator += format[i];
+    const int second = fieldAt(i);
+    const auto isName = [](int letters) { return letters == 3 || letters > 4; };  // MMM, MMMM, dddd
+    separator = separator.trimmed();
+    if (separator.isEmpty() || isName(first) || isName(second)) return fallback;
+    return separator.toStdString();
+}
+
 }  // namespace
+
+DateTimeSeparators DateTimeSeparatorsOf(const QLocale& locale) {
+    DateTimeSeparators s;
+    s.Date = SeparatorAfterFirstField(locale.dateFormat(QLocale::ShortFormat), "/");
+    s.Time = SeparatorAfterFirstField(locale.timeFormat(QLocale::ShortFormat), ":");
+    return s;
+}
 
 void PaintClockMarker(QPainter& p, const QPixmap& icon, int colour, QColor& lastColour, bool selected, int count) {
     p.drawPixmap(QRect(0, 0, MarkerWidth, 21), icon);
@@ -188,7 +235,7 @@ ClockWeekWidget::ClockWeekWidget(ClockData& data, const Installation& inst, QWid
         if (index >= 0) TabClk_Click(index + 1);
     });
     QFont rowFont = font();
-    rowFont.setPixelSize(10);
+    rowFont.setPixelSize(RowFontPixels);
     for (int k = 0; k < MaxHits; ++k) {
         const auto ku = static_cast<std::size_t>(k);
         auto* row = new QWidget(this);
@@ -214,6 +261,7 @@ ClockWeekWidget::ClockWeekWidget(ClockData& data, const Installation& inst, QWid
         row->hide();
         img->hide();
     }
+    week_.SetSeparators(DateTimeSeparatorsOf(QLocale::system()));
     data_.WeekStart = MondayOfWeek(Now());
 }
 
@@ -238,6 +286,12 @@ void ClockWeekWidget::PaintAClock(int i, int mouseSet) {
 
 void ClockWeekWidget::SetSelected(int newCount, int newIndex) {
     week_.SetSelected(newCount, newIndex);
+    Refresh();
+    emit SelectionChanged();
+}
+
+void ClockWeekWidget::RefreshSelection() {
+    week_.RefreshSelection();
     Refresh();
     emit SelectionChanged();
 }
@@ -307,9 +361,12 @@ void ClockWeekWidget::RefreshPanel() {
         lblB_[ku]->setPalette(pal);
         if (!shown) continue;
         const DetailRow& row = week_.Row(k);
-        lblA_[ku]->setText(QString::fromStdString(row.TextA));
-        lblB_[ku]->setText(QString::fromStdString(row.TextB));
-        lblA_[ku]->setToolTip(lblA_[ku]->text());
+        const QString a = QString::fromStdString(row.TextA);
+        const QString b = QString::fromStdString(row.TextB);
+        ShowRowText(lblA_[ku], a);
+        ShowRowText(lblB_[ku], b);
+        for (QWidget* w : {picFnc_[ku], static_cast<QWidget*>(lblA_[ku]), static_cast<QWidget*>(lblB_[ku])})
+            w->setToolTip(a + QLatin1Char('\n') + b);
         imgFnc_[ku]->setPixmap(Icon(row.Icon));
     }
 }

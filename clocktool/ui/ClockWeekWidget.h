@@ -18,6 +18,7 @@
 #include "clocktool/ui/ClockWeekView.h"
 
 class QLabel;
+class QLocale;
 class QScrollBar;
 class QTabBar;
 
@@ -29,6 +30,11 @@ struct Installation;
 // triangle pointing at (5, 25), the selection triangle below it and the count when above 1. colour is the
 // table's colour value (red + 256 green + 65536 blue); -1 keeps lastColour, which is updated otherwise.
 void PaintClockMarker(QPainter& p, const QPixmap& icon, int colour, QColor& lastColour, bool selected, int count);
+
+// The date separator (between day and month) and the time separator (between hour and minute) of a
+// locale, taken from its short date and time formats; "/" and ":" where a format has none. The week view
+// uses the system's.
+DateTimeSeparators DateTimeSeparatorsOf(const QLocale& locale);
 
 class ClockWeekArea;
 
@@ -67,8 +73,8 @@ public:
     void ScrollToLine(int i) override;
     // Hit test at the top left of line i's own marker, then SetSelected(HitCount, 1) (the add command).
     void SelectLineAtMarker(int i) override;
-    // SetSelected(HitCount, 1) with the hit list of the last hit test.
-    void ReselectHits() override { SetSelected(HitCount(), 1); }
+    // The panel's rows again with the table as it is now (ClockWeek::RefreshSelection).
+    void RefreshSelection() override;
     // SetSelected(0, 0).
     void ClearSelection() override { SetSelected(0, 0); }
     // After the editor that a double click opened closed (OK or Cancel): the week of the line, the panel

@@ -1,7 +1,6 @@
 #include "clocktool/ui/FrmClkEdit.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,12 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include "clocktool/ClockBlock.h"
 #include "clocktool/ClockDates.h"
 #include "clocktool/ClockLineEditor.h"
+#include "clocktool/ui/ClockEntryFields.h"
 #include "clocktool/ui/ClockPictures.h"
 #include "model/Installation.h"
 #include "model/NameTables.h"
@@ -108,14 +107,15 @@ void FrmClkEdit::BuildControls() {
     CboRepeat = new QComboBox(this);
     CboRepeat->setObjectName("CboRepeat");
     LblDate = label("LblDate");
-    DatePic = new QDateEdit(this);
+    DatePic = new ClockDateField(this);
     DatePic->setObjectName("DatePic");
-    DatePic->setDisplayFormat("dd-MM-yyyy");
-    DatePic->setCalendarPopup(true);
+    DatePic->setMinimumWidth(120);
     LblTijd = label("LblTijd");
-    TimePic = new QTimeEdit(this);
+    TimePic = new ClockTimeField(this);
     TimePic->setObjectName("TimePic");
-    TimePic->setDisplayFormat("HH:mm");
+    TimePic->setMaximumWidth(90);
+    LblDate->setBuddy(DatePic);
+    LblTijd->setBuddy(TimePic);
 
     CmdOK = new QPushButton(this);
     CmdOK->setObjectName("CmdOK");
@@ -322,9 +322,20 @@ void FrmClkEdit::CmdOK_Click() {
         }
     const int repeatKind = std::max(CboRepeat->currentIndex(), 0);
     const int count = TxtRepeat->Tag();
-    const QTime time = TimePic->time();
-    const ClockDateTime d = ClockEditReferenceDate(t, FromQDate(DatePic->date()), time.hour(), time.minute(),
-                                                   repeatKind, count, Now());
+    // The date as typed, when the field is shown; a hidden field stands for the last date it held.
+    QDate date = DatePic->LastDate();
+    if (!DatePic->isHidden()) {
+        const std::optional<QDate> typed = DatePic->date();
+        if (!typed) return Refuse(DatePic, ClockEditBadDateText(DatePic->text().toStdString()));
+        if (!DatePic->InRange(*typed))
+            return Refuse(DatePic, ClockEditDateRangeText(FromQDate(DatePic->minimumDate()),
+                                                          FromQDate(DatePic->maximumDate())));
+        date = *typed;
+    }
+    const std::optional<QTime> time = TimePic->time();
+    if (!time) return Refuse(TimePic, ClockEditBadTimeText(TimePic->text().toStdString()));
+    const ClockDateTime d =
+        ClockEditReferenceDate(t, FromQDate(date), time->hour(), time->minute(), repeatKind, count, Now());
     if (PressTableFilter) PressTableFilter(t);
 
     ClockLine& line = data_.ClockTable[static_cast<std::size_t>(NewLd)];
@@ -337,6 +348,16 @@ void FrmClkEdit::CmdOK_Click() {
     StoreLineDateTime(line, d);
     data_.ClockState.ClockModified = true;
     accept();
+}
+
+void FrmClkEdit::Refuse(QWidget* field, const std::string& text) {
+    BoxRequest box;
+    box.Title = ClockToolTitle;
+    box.Text = text;
+    box.Icon = BoxIcon::Warning;
+    CurrentPrompter().Show(box);
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
 }
 
 void FrmClkEdit::CmdCancel_Click() {

@@ -2,6 +2,9 @@
 // The clock line editor: the modal dialog in which one line of the clock table is set up (the function
 // group and element, the level, the day-type table, the repeat, the reference date and the time). It
 // works on its controls only and writes the line in one go on OK; Cancel of a new line frees the line.
+// The date and the time are taken as typed (ClockEntryFields.h): OK refuses, with a message, a date that
+// does not exist or lies outside the range offered, and a time that is not a time of day; nothing is
+// stored then. A hidden date field stands for the last date it held in the range.
 // Its rules (ShowSetting, the level when the element changes, the reference date) are ClockLineEditor.
 
 #include <QDialog>
@@ -11,16 +14,16 @@
 #include "clocktool/ClockTable.h"
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTimeEdit;
 
 namespace zeb {
 
 struct Installation;
+class ClockDateField;
+class ClockTimeField;
 class ValueBox;
 
 class FrmClkEdit : public QDialog {
@@ -58,6 +61,8 @@ public:
 private:
     void BuildControls();
     void SetDateRange(QDate shown);
+    // Refuses a typed value: the message, then the field gets the focus with its text selected.
+    void Refuse(QWidget* field, const std::string& text);
 
     ClockData& data_;
     const Installation& inst_;
@@ -78,9 +83,9 @@ private:
     ValueBox* TxtRepeat = nullptr;
     QComboBox* CboRepeat = nullptr;
     QLabel* LblDate = nullptr;
-    QDateEdit* DatePic = nullptr;
+    ClockDateField* DatePic = nullptr;
     QLabel* LblTijd = nullptr;
-    QTimeEdit* TimePic = nullptr;
+    ClockTimeField* TimePic = nullptr;
     QPushButton* CmdOK = nullptr;
     QPushButton* CmdCancel = nullptr;
 };

@@ -26,6 +26,7 @@
 #include "model/Strings.h"
 #include "model/ValueKinds.h"
 #include "model/ui/ApplyLanguage.h"
+#include "model/ui/CenterForm.h"
 #include "model/ui/ImageList.h"
 #include "resources/pictures/Pictures.h"
 #include "shell/IniSettings.h"
@@ -157,6 +158,8 @@ FrmKlokken::FrmKlokken(ClockData& data, Installation& inst, AppStateRec& app, QW
     };
     ClockTransfer = [this](bool receive) { return ShowClockTransferDialog(this, data_, inst_, app_, receive); };
     GlobalTimer_Timer();
+    adjustSize();
+    CenterForm(*this);
 }
 
 FrmKlokken::~FrmKlokken() { data_.TableReset = nullptr; }
@@ -295,6 +298,9 @@ void FrmKlokken::BuildClient() {
 
 void FrmKlokken::SetCaptions() {
     ApplyLanguage(*this);
+    // The toolbar shows the captions whole: an action's own icon text would drop "..." ("Transmit...").
+    for (int n = 1; n <= 12; ++n)
+        if (QAction* a = ToolbarButton(n); a && !a->isSeparator()) a->setIconText(a->text());
     UpdateWeekCommands();
 }
 
@@ -400,13 +406,25 @@ void FrmKlokken::SelectLineAtMarker(int index) {
     UpdateWeekCommands();
 }
 
-void FrmKlokken::ReselectHits() {
-    if (week_) week_->ReselectHits();
+void FrmKlokken::RefreshSelection() {
+    if (week_) week_->RefreshSelection();
+    UpdateWeekCommands();
 }
 
 void FrmKlokken::ClearSelection() {
     if (week_) week_->ClearSelection();
     else data_.SelectedLine = 0;
+}
+
+void FrmKlokken::LanguageChanged() {
+    // The name tables first: captions and the week's texts read them.
+    ApplyLanguage(TableMode{});
+    SetCaptions();
+    GlobalTimer_Timer();
+    if (week_) {
+        week_->RefreshSelection();
+        week_->update();
+    }
 }
 
 bool FrmKlokken::EditClockLine(int action) {

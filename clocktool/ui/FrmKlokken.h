@@ -91,8 +91,9 @@ public:
     void SetDayBands() override;
     void ScrollToLine(int index) override;
     void SelectLineAtMarker(int index) override;
-    void ReselectHits() override;
+    void RefreshSelection() override;
     void ClearSelection() override;
+    void LanguageChanged() override;
     bool EditClockLine(int action) override;
     bool TransferClocks(bool receive) override;
     void SetBusyPointer(bool busy) override;

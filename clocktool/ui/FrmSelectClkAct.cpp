@@ -6,6 +6,7 @@
 
 #include "clocktool/ui/FrmKlokken.h"
 #include "model/ui/ApplyLanguage.h"
+#include "model/ui/CenterForm.h"
 #include "resources/pictures/Pictures.h"
 
 namespace zeb {
@@ -44,6 +45,8 @@ FrmSelectClkAct::FrmSelectClkAct(FrmKlokken& main, QWidget* parent) : QDialog(pa
     ApplyLanguage(*this);
     open->setDefault(true);
     open->setFocus();
+    adjustSize();
+    CenterForm(*this);
 }
 
 void FrmSelectClkAct::Run(void (FrmKlokken::*command)()) {

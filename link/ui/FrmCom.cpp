@@ -186,9 +186,10 @@ void FrmCom::BuildControls() {
 
 void FrmCom::SetCaptions() {
     ApplyLanguage(*this);
-    // Captions that the dialog's state has changed since it loaded stay as they are.
+    // Captions that the dialog's state has changed since it loaded stay as they are; the progress text
+    // stays with the bar it describes, also once a transfer has ended.
     if (retry_) cmdSendOK->setText(Qs(GetText(38)));
-    if (busy_ && !progressText_.isEmpty()) lblProgress->setText(progressText_);
+    if (!progressText_.isEmpty()) lblProgress->setText(progressText_);
 }
 
 void FrmCom::Load() {

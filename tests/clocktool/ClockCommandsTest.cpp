@@ -33,7 +33,7 @@ public:
     std::vector<std::string> SavePresets;
     std::function<bool(int action)> Editor = [](int) { return true; };
     std::function<bool(bool receive)> Transfer = [](bool) { return false; };
-    int Redraws = 0, DayBands = 0, Scrolls = 0, Selects = 0, Reselects = 0, Clears = 0;
+    int Redraws = 0, DayBands = 0, Scrolls = 0, Selects = 0, Refreshes = 0, Clears = 0;
     std::vector<int> EditorActions;
 
     std::optional<std::string> ChooseClockFileToOpen() override { return Next(OpenAnswers); }
@@ -46,7 +46,7 @@ public:
     void SetDayBands() override { ++DayBands; }
     void ScrollToLine(int) override { ++Scrolls; }
     void SelectLineAtMarker(int) override { ++Selects; }
-    void ReselectHits() override { ++Reselects; }
+    void RefreshSelection() override { ++Refreshes; }
     void ClearSelection() override { ++Clears; }
     bool EditClockLine(int action) override {
         EditorActions.push_back(action);
@@ -177,6 +177,48 @@ TEST(ClockCommands, StateTable) {
              EXPECT_EQ(f.data.ClockState.ClkFileName, f.folder.Path("saved.clk"));
              EXPECT_FALSE(f.commands.ClockNameDerived());
          }},
+        {"Open of a file with lines that name no moment: they leave the table, one box says how many",
+         [](CommandsFixture& f) {
+             ClockLineArray lines{};
+             lines[1] = UsedLine(1, 1, 255);  // 31.02.27
+             lines[1].Day = 31;
+             lines[1].Month = 2;
+             lines[1].Year = 27;
+             lines[2] = UsedLine(1, 2, 255);  // 30:75
+             lines[2].Hour = 30;
+             lines[2].Minute = 75;
+             lines[3] = UsedLine(1, 3, 255);  // 00.00.00
+             lines[3].Day = lines[3].Month = lines[3].Year = 0;
+             lines[4] = UsedLine(1, 4, 255);  // a sound line
+             lines[5] = UsedLine(1, 5, 255);  // a Workday line carries no date of its own: 00.00.00 is kept
+             lines[5].Table = 1;
+             lines[5].Day = lines[5].Month = lines[5].Year = 0;
+             lines[60] = lines[2];  // beyond the model's 50 lines: neither shown nor sent, kept as stored
+             WriteFileBytes(f.folder.Path("damaged.clk"), ClockFileImage(lines, 1, 3));
+             f.view.OpenAnswers.push_back(f.folder.Path("damaged.clk"));
+         },
+         {}, [](CommandsFixture& f) { f.commands.FileOpenClock(); },
+         [](CommandsFixture& f) {
+             ASSERT_EQ(f.prompter.Boxes.size(), 1u);
+             EXPECT_EQ(f.prompter.Boxes[0].Text,
+                       "3 clock lines of this file name a date or time that does not exist; they were removed from "
+                       "the table.");
+             EXPECT_EQ(f.prompter.Boxes[0].Title, "HOURVANE");
+             for (std::size_t i : {1u, 2u, 3u}) {
+                 EXPECT_FALSE(f.data.ClockTable[i].IsUsed()) << i;
+                 EXPECT_EQ(f.data.ClockTable[i].Number, i) << "only the kind is cleared";
+             }
+             EXPECT_EQ(int(f.data.ClockTable[2].Hour), 30);
+             EXPECT_TRUE(f.data.ClockTable[4].IsUsed());
+             EXPECT_TRUE(f.data.ClockTable[5].IsUsed());
+             EXPECT_TRUE(f.data.ClockTable[60].IsUsed());
+             // The table no longer equals the file.
+             EXPECT_TRUE(f.data.ClockState.ClockModified);
+             EXPECT_EQ(f.data.ClockState.ClkFileName, f.folder.Path("damaged.clk"));
+             EXPECT_EQ(ImpossibleLinesText(1),
+                       "1 clock line of this file names a date or time that does not exist; it was removed from "
+                       "the table.");
+         }},
         {"Open of a foreign file: message, and table, name and modified state stay",
          [](CommandsFixture& f) {
              WriteFileBytes(f.folder.Path("letter.clk"), std::vector<std::uint8_t>(1308, 'x'));
@@ -259,7 +301,7 @@ TEST(ClockCommands, StateTable) {
              EXPECT_EQ(f.view.EditorActions, std::vector<int>{3});
              EXPECT_TRUE(f.data.ClockState.ClockModified);
              EXPECT_EQ(f.view.Scrolls, 1);
-             EXPECT_EQ(f.view.Reselects, 1);
+             EXPECT_EQ(f.view.Refreshes, 1);
          }},
         {"Delete asks, Yes frees the line and marks the table modified",
          [](CommandsFixture& f) {
@@ -298,10 +340,20 @@ TEST(ClockCommands, StateTable) {
              EXPECT_TRUE(f.data.ClockState.ClockModified);
              EXPECT_EQ(f.data.ClockState.ClkFileName, "house.clk");
              EXPECT_EQ(f.view.Redraws, 1);
+             EXPECT_EQ(f.view.Clears, 1);  // nothing of the old selection holds
          }},
         {"A failed or cancelled receive leaves the table unmodified", nullptr, {},
          [](CommandsFixture& f) { f.commands.Receive(); },
-         [](CommandsFixture& f) { EXPECT_FALSE(f.data.ClockState.ClockModified); }},
+         [](CommandsFixture& f) {
+             EXPECT_FALSE(f.data.ClockState.ClockModified);
+             EXPECT_EQ(f.view.Clears, 0);
+         }},
+        {"Send redraws the week and shows the panel's rows as the table now is", nullptr, {},
+         [](CommandsFixture& f) { f.commands.Send(); },
+         [](CommandsFixture& f) {
+             EXPECT_EQ(f.view.Redraws, 1);
+             EXPECT_EQ(f.view.Refreshes, 1);
+         }},
         {"Read configuration file: no question, lines and modified state stay, name and lines in use follow",
          [](CommandsFixture& f) {
              Installation other = zeb::testing::MakeEmptyInstallation(0);

@@ -122,14 +122,57 @@ TEST(ClockDates, NormalisationAgainstNow) {
 TEST(ClockDates, NormalisationLeavesWhatItCannotStep) {
     const ClockDateTime now = At(2024, 3, 10, 12, 0);
     ClockLineArray table{};
-    // A used line whose bytes form no date, a free line in the past, and a line beyond the model's lines.
-    table[0] = Line(0, 0, 0, At(2024, 3, 1));
-    table[0].Month = 13;
+    // A free line in the past, a daily line with a count of 0, and a line beyond the model's lines.
     table[1] = Line(0, 0, 0, At(2024, 3, 1));
     table[1].Kind = 0;
+    table[2] = Line(0, 3, 0, At(2024, 3, 1));
     table[60] = Line(0, 0, 0, At(2024, 3, 1));
+    table[60].Month = 13;
     const ClockLineArray before = table;
     const ClockNormaliseResult r = NormaliseClockDates(table, 50, now);
     EXPECT_FALSE(r.Changed());
     EXPECT_EQ(table, before);
+}
+
+TEST(ClockDates, NormalisationFreesLinesThatNameNoMoment) {
+    // The central unit never receives a used line with a date or time that does not exist.
+    const ClockDateTime now = At(2024, 3, 10, 12, 0);
+    struct Case {
+        const char* Name;
+        int Table, Day, Month, Year, Hour, Minute;
+        bool Freed;
+    };
+    const Case cases[] = {
+        {"31.02 in the Continue table", 0, 31, 2, 24, 8, 0, true},
+        {"00.00.00 in the Special table", 4, 0, 0, 0, 8, 0, true},
+        {"month 13", 3, 1, 13, 24, 8, 0, true},
+        {"30:75", 0, 1, 3, 24, 30, 75, true},
+        {"24:00", 0, 1, 3, 24, 24, 0, true},
+        {"a Workday line at 30:75", 1, 3, 3, 24, 30, 75, true},
+        {"a Workday line dated 00.00.00 gets yesterday", 1, 0, 0, 0, 7, 0, false},
+        {"29.02.24 exists", 0, 29, 2, 24, 8, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClockLineArray table{};
+        ClockLine& l = table[4];
+        l = Line(c.Table, 3, 1, At(2024, 3, 1));
+        l.Day = static_cast<std::uint8_t>(c.Day);
+        l.Month = static_cast<std::uint8_t>(c.Month);
+        l.Year = static_cast<std::uint8_t>(c.Year);
+        l.Hour = static_cast<std::uint8_t>(c.Hour);
+        l.Minute = static_cast<std::uint8_t>(c.Minute);
+        const ClockLine before = l;
+        EXPECT_EQ(ClockLineImpossible(before, now), c.Freed);
+        const ClockNormaliseResult r = NormaliseClockDates(table, 50, now);
+        EXPECT_EQ(r.Freed, c.Freed ? 1 : 0);
+        EXPECT_EQ(l.IsUsed(), !c.Freed);
+        if (c.Freed) {
+            ClockLine expected = before;
+            expected.Kind = 0;
+            EXPECT_EQ(l, expected);  // only the kind changes
+        } else {
+            EXPECT_TRUE(ClockLineDate(l, now).has_value());
+        }
+    }
 }

@@ -73,3 +73,29 @@ TEST(ClockLineEditor, ReferenceDateOfOk) {
     EXPECT_EQ(ClockEditReferenceDate(0, local_days{year{2024} / 3 / 31}, 8, 0, 5, 1, now),
               local_days{year{2024} / 2 / 29} + hours{8});
 }
+
+TEST(ClockLineEditor, TypedDatesAndTimes) {
+    // A date or time the text names, or none; "-" stands for none.
+    const std::pair<const char*, const char*> dates[] = {
+        {"31-03-2024", "31-03-2024"}, {" 1.4.2024 ", "01-04-2024"}, {"1/4/24", "01-04-2024"},
+        {"15062024", "15-06-2024"},   {"150624", "15-06-2024"},     {"29-02-2024", "29-02-2024"},
+        {"31-02-2027", "-"},          {"29-02-2025", "-"},          {"00-01-2024", "-"},
+        {"12-13-2024", "-"},          {"1-4", "-"},                 {"1-4-202", "-"},
+        {"123-4-2024", "-"},          {"1a-4-2024", "-"},           {"1542024", "-"},
+        {"", "-"},
+    };
+    for (const auto& [typed, named] : dates) {
+        const auto d = ParseClockEditDate(typed);
+        EXPECT_EQ(d ? ClockEditDateText(local_days{*d}) : std::string("-"), named) << typed;
+    }
+    const std::pair<const char*, const char*> times[] = {
+        {"09:30", "09:30"}, {"0930", "09:30"}, {"930", "09:30"}, {"9:30", "09:30"}, {"9.5", "09:05"},
+        {"7", "07:00"},     {"23:59", "23:59"}, {"0000", "00:00"}, {"24:00", "-"},  {"25:00", "-"},
+        {"12:60", "-"},     {"12345", "-"},    {"9:30:00", "-"},  {":30", "-"},    {"9:", "-"},
+        {"9:3a", "-"},      {"", "-"},
+    };
+    for (const auto& [typed, named] : times) {
+        const auto t = ParseClockEditTime(typed);
+        EXPECT_EQ(t ? ClockEditTimeText(*t) : std::string("-"), named) << typed;
+    }
+}

@@ -437,6 +437,49 @@ TEST(ClockWeekTest, DetailPanel) {
     const DetailRow frost = DetailRowOf(*w.inst, w.data.ClockTable[20], Now);
     EXPECT_EQ(frost.Icon, 9);
     EXPECT_EQ(frost.TextB, "18/12 07:05 Once");
+    // The system's separators, as the window passes them; the panel's rows use them too.
+    EXPECT_EQ(DetailRowOf(*w.inst, w.data.ClockTable[20], Now, {".", "."}).TextB, "18.12 07.05 Once");
+}
+
+TEST(ClockWeekTest, RefreshSelectionShowsTheTableAsItIs) {
+    SetLanguageOffset(0);
+    ApplyLanguage(TableMode{});
+    Week w;
+    // Three one-time lines at Wednesday 12:00, line 9 selected through its tab.
+    for (int i : {3, 8, 16}) w.data.ClockTable[static_cast<std::size_t>(i)] = Line(0, 0, 0, 2026y / 12 / 16, 12, 0);
+    w.Redraw();
+    w.week.MouseDown(1, 260, 180, Now);
+    w.week.MouseUp(260, 180, Now);
+    w.week.TabClk_Click(2);
+    ASSERT_EQ(w.data.SelectedLine, 9);
+
+    // The selected line moves: its row shows the new time and it stays selected.
+    w.data.ClockTable[8].Hour = 14;
+    w.week.RefreshSelection();
+    EXPECT_EQ(w.week.TabCount(), 3);
+    EXPECT_EQ(w.data.SelectedLine, 9);
+    EXPECT_EQ(w.week.SelectedTab(), 2);
+    EXPECT_EQ(w.week.Row(1).TextB, "16/12 14:00 Once");
+    // The separators the window passes reach the rows.
+    w.week.SetSeparators({".", "h"});
+    w.week.RefreshSelection();
+    EXPECT_EQ(w.week.Row(1).TextB, "16.12 14h00 Once");
+    // A listed line is freed: its row goes, the selection stays on its own line.
+    w.data.ClockTable[3].Kind = 0;
+    w.week.RefreshSelection();
+    EXPECT_EQ(w.week.TabCount(), 2);
+    EXPECT_EQ(w.week.RowLine(0), 9);
+    EXPECT_EQ(w.data.SelectedLine, 9);
+    // The selected line is freed: the first row left is selected.
+    w.data.ClockTable[8].Kind = 0;
+    w.week.RefreshSelection();
+    EXPECT_EQ(w.week.TabCount(), 1);
+    EXPECT_EQ(w.data.SelectedLine, 17);
+    // No row left: nothing is selected.
+    w.data.ClockTable[16].Kind = 0;
+    w.week.RefreshSelection();
+    EXPECT_EQ(w.week.TabCount(), 0);
+    EXPECT_EQ(w.data.SelectedLine, 0);
 }
 
 TEST(ClockWeekTest, IconsColoursAndLegend) {

@@ -22,8 +22,11 @@
 #include "model/NameTables.h"
 #include "tests/support/ClockFixtures.h"
 #include "tests/support/TablesFixture.h"
+#include "tests/support/ui/ClockRowText.h"
 #include "tests/support/ui/ScreenShot.h"
+#include "tests/support/SampleInstallation.h"
 #include "texts/ElementTexts.h"
+#include "texts/ValueText.h"
 
 using namespace zeb;
 using namespace std::chrono;
@@ -117,7 +120,7 @@ private slots:
         QCOMPARE(modified.count(), 1);
         h.Release(QPointF(180, 250));
         QCOMPARE(h.data.DragLine, 0);
-        QCOMPARE(h.Child<QLabel>("LblFunctieB_0")->text(), QString("17/12 08:00 Once"));
+        QCOMPARE(h.Child<QLabel>("LblFunctieB_0")->text(), test::SystemRowText("17/12 08:00 Once"));
         // A move without a drag moves nothing.
         h.Move(QPointF(300, 300));
         QCOMPARE(int(h.data.ClockTable[2].Hour), 8);
@@ -142,7 +145,7 @@ private slots:
         QVERIFY(!h.Child<QLabel>("ImgFnc_3")->isVisibleTo(h.view.get()));
         QCOMPARE(h.Child<QLabel>("LblFunctieA_1")->text(),
                  QString::fromStdString("255 " + ElementText(*h.inst, 51, 1, 3, false)));
-        QCOMPARE(h.Child<QLabel>("LblFunctieB_0")->text(), QString("16/12 12:00 Once"));
+        QCOMPARE(h.Child<QLabel>("LblFunctieB_0")->text(), test::SystemRowText("16/12 12:00 Once"));
         // Row 1 highlighted, row 2 plain; tab 2 moves the highlight and the selection.
         const QColor navy(0, 0, 128);
         QCOMPARE(h.Child<QWidget>("PicFnc_0")->palette().color(QPalette::Window), navy);
@@ -157,7 +160,7 @@ private slots:
 
         // A daily line reads its repeat; an empty press keeps the panel.
         h.Press(QPointF(380, 460));  // Sunday 18:00
-        QCOMPARE(h.Child<QLabel>("LblFunctieB_0")->text(), QString("13/12 18:00 Elke 1 Day(s)"));
+        QCOMPARE(h.Child<QLabel>("LblFunctieB_0")->text(), test::SystemRowText("13/12 18:00 Elke 1 Day(s)"));
         QCOMPARE(h.view->TabClk()->count(), 1);
         h.Release(QPointF(380, 460));
         h.Press(QPointF(505, 300));
@@ -238,6 +241,57 @@ private slots:
         Harness empty;
         empty.view->ScrWeeks_Change();
         QVERIFY(test::SaveScreen(*empty.view, "FrmKlokken_WeekView_empty"));
+    }
+
+    void SeparatorsOfTheSystem() {
+        const auto of = [](QLocale::Language l, QLocale::Territory t) { return DateTimeSeparatorsOf(QLocale(l, t)); };
+        const DateTimeSeparators german = of(QLocale::German, QLocale::Germany);
+        QCOMPARE(QString::fromStdString(german.Date), QString("."));
+        QCOMPARE(QString::fromStdString(german.Time), QString(":"));
+        const DateTimeSeparators american = of(QLocale::English, QLocale::UnitedStates);
+        QCOMPARE(QString::fromStdString(american.Date), QString("/"));
+        QCOMPARE(QString::fromStdString(american.Time), QString(":"));
+        const DateTimeSeparators dutch = of(QLocale::Dutch, QLocale::Netherlands);
+        QCOMPARE(QString::fromStdString(dutch.Date), QString("-"));
+        const DateTimeSeparators finnish = of(QLocale::Finnish, QLocale::Finland);
+        QCOMPARE(QString::fromStdString(finnish.Time), QString("."));
+        // A short date written with a month name has no date separator: "/" stands in.
+        QCOMPARE(QString::fromStdString(DateTimeSeparatorsOf(QLocale::c()).Date), QString("/"));
+    }
+
+    void DetailRowsAreNeverCutAtTheEdge() {
+        // The sample house: relay 2 is the kitchen light. Its row fits at a smaller size, or keeps its start
+        // and its end (the name) with the middle left out; the tooltip holds the whole row.
+        Harness h;
+        AppStateRec app;
+        zeb::testing::MakeSampleInstallation(*h.inst, app);
+        ApplyLanguage(TableMode{});
+        h.inst->SystemSettings.Workdays = {1, 1, 1, 1, 1, 0, 0};
+        h.data.ClockTable[0] = Line(0, 0, 0, 2026y / 12 / 15, 10, 0, 1, 2, 255);  // Tuesday 10:00
+        h.data.ClockTable[1] = Line(0, 0, 0, 2026y / 12 / 15, 10, 0, 1, 1, 0);
+        h.data.ClockTable[2] = Line(0, 0, 0, 2026y / 12 / 15, 10, 0, 8, 1, 255);
+        h.view->ScrWeeks_Change();
+        h.Press(QPointF(220, 110));
+        h.Release(QPointF(220, 110));
+        QCOMPARE(h.view->TabClk()->count(), 3);
+        for (int k = 0; k < 3; ++k) {
+            const ClockLine& l = h.data.ClockTable[static_cast<std::size_t>(k)];
+            const QString whole = QString::fromStdString(ValueText(3, l.Level, l.Kind) + " " +
+                                                         ElementText(*h.inst, l.Kind, l.Number, 3, false));
+            auto* a = h.Child<QLabel>(QString("LblFunctieA_%1").arg(k));
+            QVERIFY2(QFontMetrics(a->font()).horizontalAdvance(a->text()) <= a->width(), qPrintable(a->text()));
+            QVERIFY2(a->font().pixelSize() >= 8, qPrintable(a->text()));
+            QVERIFY(h.Child<QWidget>(QString("PicFnc_%1").arg(k))->toolTip().startsWith(whole + "\n"));
+            if (a->text() != whole) {
+                // Start and end stay: the level and the element's kind, and the last characters of the name.
+                const int cut = a->text().indexOf(QChar(0x2026));
+                QVERIFY2(cut > 0, qPrintable(a->text()));
+                QVERIFY(whole.startsWith(a->text().left(cut)));
+                QVERIFY(whole.endsWith(a->text().mid(cut + 1)));
+                if (k < 2) QVERIFY(a->text().endsWith("light"));
+            }
+        }
+        QVERIFY(test::SaveScreen(*h.view, "FrmKlokken_WeekView_longRows"));
     }
 
     void TheMainWindowWithABusyWeek() {

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -107,6 +108,10 @@ private slots:
         RecordingPrompter prompter;
         ScopedPrompter scoped(prompter);
         Clocks c;
+        // A line at 30:75 (from a damaged file or a receive) is never sent as a used line.
+        c.data.ClockTable[9] = zeb::testing::MakeClockLine(1, 6, 255, 0, 3, 1, TestNow() - days{2});
+        c.data.ClockTable[9].Hour = 30;
+        c.data.ClockTable[9].Minute = 75;
         FrmClkCom dialog(c.data, c.inst, c.app);
         dialog.Now = TestNow;
         dialog.SetTag("T");
@@ -135,6 +140,8 @@ private slots:
         QCOMPARE(int(block[9 * n + 0]), 1);
         QCOMPARE(int(block[9 * n + 1]), 0);
         QCOMPARE(int(block[9 * n + 7]), 2);
+        QCOMPARE(int(block[9 * n + 9]), 0);
+        QVERIFY(!c.data.ClockTable[9].IsUsed());
         // Levels on the wire: relay On as 1, dimmer 255 as 100 %.
         QCOMPARE(int(block[11 * n + 0]), 1);
         QCOMPARE(int(block[11 * n + 7]), 100);
@@ -218,6 +225,13 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(c.data.ClockTable, before);
         QVERIFY(!c.data.ClockState.ClockModified);
+        // The label and the bar agree, also once the dialog is active again after the error box.
+        auto* label = Control<QLabel>(dialog, "lblProgress");
+        auto* bar = Control<QProgressBar>(dialog, "PanProgress");
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&dialog, &activate);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(label->text(), QString::fromStdString(GetText(674) + ": 0%"));
 
         // A failed receive: four attempts, and nothing of the table changes either.
         unit.Config.Fault = sim::SimFault::BadChecksum;

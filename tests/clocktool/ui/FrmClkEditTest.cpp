@@ -4,18 +4,17 @@
 // line.
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTimeEdit>
 #include <QtTest>
 #include <memory>
 
 #include "clocktool/ClockDates.h"
+#include "clocktool/ui/ClockEntryFields.h"
 #include "clocktool/ui/FrmClkEdit.h"
 #include "model/Installation.h"
 #include "model/NameTables.h"
@@ -107,8 +106,8 @@ private slots:
         QVERIFY(Control<QRadioButton>(*e, "OptTabel_3")->isChecked());
         QCOMPARE(Control<ValueBox>(*e, "TxtLvl")->LineEdit()->text(), QString::fromStdString(GetText(402)));
         QCOMPARE(Control<ValueBox>(*e, "TxtRepeat")->LineEdit()->text(), QString("2"));
-        QCOMPARE(Control<QDateEdit>(*e, "DatePic")->date(), QDate(2024, 3, 11));
-        QCOMPARE(Control<QTimeEdit>(*e, "TimePic")->time(), QTime(8, 30));
+        QCOMPARE(Control<ClockDateField>(*e, "DatePic")->text(), QString("11-03-2024"));
+        QCOMPARE(Control<ClockTimeField>(*e, "TimePic")->text(), QString("08:30"));
         QVERIFY(!Control<QPlainTextEdit>(*e, "TxtPrv")->toPlainText().isEmpty());
         QCOMPARE(e->ShownIcon(), 1);
         (void)rich;
@@ -197,8 +196,8 @@ private slots:
         for (int table : {1, 2}) {
             Editor e(zeb::testing::MakeClockLine(1, 1, 255, 0, 3, 1, Monday0800));
             Control<QRadioButton>(*e, table == 1 ? "OptTabel_1" : "OptTabel_2")->setChecked(true);
-            Control<QDateEdit>(*e, "DatePic")->setDate(QDate(2024, 6, 1));
-            Control<QTimeEdit>(*e, "TimePic")->setTime(QTime(6, 45));
+            Control<ClockDateField>(*e, "DatePic")->setDate(QDate(2024, 6, 1));
+            Control<ClockTimeField>(*e, "TimePic")->setTime(QTime(6, 45));
             e.Ok();
             const ClockLine& l = e.Line();
             QCOMPARE((std::array<int, 6>{l.Day, l.Month, l.Year, l.Hour, l.Minute, l.Table}),
@@ -212,7 +211,7 @@ private slots:
         // Every 2 days, Wednesday of the current week at 08:00: back to Monday 08:00, then Saturday 08:00.
         {
             Editor e(zeb::testing::MakeClockLine(1, 1, 255, 0, 3, 2, Monday0800));
-            Control<QDateEdit>(*e, "DatePic")->setDate(QDate(2024, 3, 13));
+            Control<ClockDateField>(*e, "DatePic")->setDate(QDate(2024, 3, 13));
             e.Ok();
             QCOMPARE((std::array<int, 5>{e.Line().Day, e.Line().Month, e.Line().Year, e.Line().Hour, e.Line().Minute}),
                      (std::array<int, 5>{9, 3, 24, 8, 0}));
@@ -220,15 +219,15 @@ private slots:
         // The time typed in the editor counts: 23:30 on Monday 11 March steps back to Saturday 23:30.
         {
             Editor e(zeb::testing::MakeClockLine(1, 1, 255, 0, 3, 2, Monday0800));
-            Control<QDateEdit>(*e, "DatePic")->setDate(QDate(2024, 3, 11));
-            Control<QTimeEdit>(*e, "TimePic")->setTime(QTime(23, 30));
+            Control<ClockDateField>(*e, "DatePic")->setDate(QDate(2024, 3, 11));
+            Control<ClockTimeField>(*e, "TimePic")->setTime(QTime(23, 30));
             e.Ok();
             QCOMPARE((std::array<int, 3>{e.Line().Day, e.Line().Hour, e.Line().Minute}), (std::array<int, 3>{9, 23, 30}));
         }
         // "Once" keeps the chosen date.
         {
             Editor e(zeb::testing::MakeClockLine(1, 1, 255, 4, 0, 1, Monday0800));
-            Control<QDateEdit>(*e, "DatePic")->setDate(QDate(2024, 5, 20));
+            Control<ClockDateField>(*e, "DatePic")->setDate(QDate(2024, 5, 20));
             e.Ok();
             QCOMPARE((std::array<int, 4>{e.Line().Day, e.Line().Month, e.Line().Year, e.Line().Hour}),
                      (std::array<int, 4>{20, 5, 24, 8}));
@@ -256,6 +255,71 @@ private slots:
         QCOMPARE(Control<QComboBox>(*e, "CboLd")->currentIndex(), -1);
         e.Ok();
         QCOMPARE(prompter.Boxes.size(), size_t(2));
+    }
+
+    void typedDatesAndTimes_data() {
+        // A one-time Continue line on Wednesday 20 March 2024 at 10:00; the editor offers the dates from
+        // 16 August 2023 (30 weeks before now) to 18 December 2024 (70 weeks later). Each row: one click
+        // into the field, the text typed, what the field shows once left, and what OK stores (day, month,
+        // year, hour, minute) or the message with which it refuses (nothing stored).
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QList<int>>("stored");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("0930 as the time") << "TimePic" << "0930" << "09:30" << QList<int>{20, 3, 24, 9, 30} << "";
+        QTest::newRow("7.05 as the time") << "TimePic" << "7.05" << "07:05" << QList<int>{20, 3, 24, 7, 5} << "";
+        QTest::newRow("25:00 is no time") << "TimePic" << "25:00" << "25:00" << QList<int>{}
+                                          << "\"25:00\" is not a time of day. Type the time as hours:minutes, "
+                                             "from 00:00 to 23:59.";
+        QTest::newRow("1.4.2024 as the date") << "DatePic" << "1.4.2024" << "01-04-2024"
+                                              << QList<int>{1, 4, 24, 10, 0} << "";
+        QTest::newRow("15062024 written together") << "DatePic" << "15062024" << "15-06-2024"
+                                                   << QList<int>{15, 6, 24, 10, 0} << "";
+        QTest::newRow("31-02-2027 does not exist") << "DatePic" << "31-02-2027" << "31-02-2027" << QList<int>{}
+                                                   << "\"31-02-2027\" is not a date. Type the reference date as "
+                                                      "day-month-year, for example 01-04-2025.";
+        QTest::newRow("15-06-2025 lies beyond the range")
+            << "DatePic" << "15-06-2025" << "15-06-2025" << QList<int>{}
+            << "The reference date must lie between 16-08-2023 and 18-12-2024.";
+    }
+
+    void typedDatesAndTimes() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QList<int>, stored);
+        QFETCH(QString, refusal);
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        const ClockLine original =
+            zeb::testing::MakeClockLine(1, 3, 255, 0, 0, 1, local_days{year{2024} / 3 / 20} + hours{10});
+        Editor e(original);
+        e->show();
+        e->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.dialog.get()));
+        auto* edit = Control<QWidget>(*e, field.toLatin1().constData());
+        // One click into the middle of the field, then the keys.
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 3, edit->height() / 2));
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(edit->property("text").toString(), shown);
+        e.Ok();
+        if (refusal.isEmpty()) {
+            QVERIFY(prompter.Boxes.empty());
+            QCOMPARE(e->result(), int(QDialog::Accepted));
+            const ClockLine& l = e.Line();
+            QCOMPARE((QList<int>{l.Day, l.Month, l.Year, l.Hour, l.Minute}), stored);
+        } else {
+            QCOMPARE(prompter.Boxes.size(), size_t(1));
+            QCOMPARE(QString::fromStdString(prompter.Boxes[0].Text), refusal);
+            QVERIFY(e->isVisible());
+            QCOMPARE(e.Line(), original);
+            QVERIFY(!e.data.ClockState.ClockModified);
+            // The refused field has the focus again, its text as typed.
+            QCOMPARE(QApplication::focusWidget(), edit);
+            QCOMPARE(edit->property("text").toString(), shown);
+        }
     }
 
     void changingTheElementKindGivesALevelTheKindCanHold() {

@@ -11,11 +11,17 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QTabBar>
+#include <QToolButton>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QtTest>
 #include <deque>
 #include <memory>
 
 #include "clocktool/ClockFile.h"
+#include "clocktool/ui/ClockWeekWidget.h"
+#include "clocktool/ui/FrmClkCom.h"
 #include "clocktool/ui/FrmKlokken.h"
 #include "clocktool/ui/FrmSelectClkAct.h"
 #include "clocktool/ui/HourvaneMain.h"
@@ -23,14 +29,20 @@
 #include "configfile/ConfigFile.h"
 #include "model/IniFile.h"
 #include "model/ModelSetup.h"
+#include "model/NameTables.h"
+#include "model/ui/CenterForm.h"
 #include "model/Prompter.h"
 #include "model/Strings.h"
+#include "tests/support/ClockFixtures.h"
 #include "tests/support/ConfigFixtures.h"
 #include "tests/support/PtyPeer.h"
+#include "tests/support/SimCentral.h"
 #include "tests/support/SimLive.h"
+#include "tests/support/ui/ClockRowText.h"
 #include "tests/support/ui/ScreenShot.h"
 
 using namespace zeb;
+using namespace std::chrono;
 
 namespace {
 
@@ -45,10 +57,10 @@ struct Start {
     }
     ~Start() { QDir::setCurrent(cwd); }
     std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
-    void WriteIni(const std::string& vozFile) {
+    void WriteIni(const std::string& vozFile, int language = 0) {
         IniFile f;
-        f.Parse("[Global]\nLanguage=0\nBaudrate=9600\nComPort=3\nPath=" + dir.path().toStdString() +
-                "\n[Clock]\nVOZFile=" + vozFile + "\nTimeSet=1\n");
+        f.Parse("[Global]\nLanguage=" + std::to_string(language) + "\nBaudrate=9600\nComPort=3\nPath=" +
+                dir.path().toStdString() + "\n[Clock]\nVOZFile=" + vozFile + "\nTimeSet=1\n");
         QVERIFY(f.Save(ini.toStdString()));
     }
     std::unique_ptr<FrmKlokken> Run() {
@@ -91,6 +103,29 @@ QAction* Action(QWidget& w, const char* name) {
     if (!a) qFatal("action %s missing", name);
     return a;
 }
+
+// A prompter that runs a callback whenever a box comes up (what the window does behind a box).
+class WatchingPrompter : public RecordingPrompter {
+public:
+    BoxAnswer Show(const BoxRequest& request) override {
+        if (OnShow) OnShow();
+        return RecordingPrompter::Show(request);
+    }
+    std::function<void()> OnShow;
+};
+
+// A mouse event on the week area at a point of it.
+void Mouse(QWidget* area, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, at, area->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(area, &e);
+}
+void Click(QWidget* area, QPointF at) {
+    Mouse(area, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(area, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// Thursday 17 December 2026, 09:00: the current week runs from Monday 14 to Sunday 20 December.
+ClockDateTime PanelNow() { return local_days{2026y / 12 / 17} + hours{9}; }
 
 }  // namespace
 
@@ -400,6 +435,221 @@ private slots:
         QCOMPARE(peer.With([&] { return unit.Frames.front(); }), sim::LiveFrameBytes({1, 5, 2, 255}));
         QCOMPARE(prompter.Beeps, 0);
         qputenv("ZEB_INI", iniDir_.filePath("Brindel.ini").toUtf8());
+    }
+
+    void languageShownIsTheLanguageKept_data() {
+        QTest::addColumn<int>("settingsLanguage");
+        QTest::addColumn<int>("fileLanguage");
+        QTest::newRow("German settings, an English file") << 30000 << 0;
+        QTest::newRow("English settings, a German file") << 0 << 30000;
+    }
+
+    void languageShownIsTheLanguageKept() {
+        // A loaded configuration file brings its language: the window speaks it, and the settings file
+        // keeps it for the next start.
+        QFETCH(int, settingsLanguage);
+        QFETCH(int, fileLanguage);
+        SetLanguageOffset(fileLanguage);
+        const QString fileMenu = QString::fromStdString(GetText(600));
+        const QString once = QString::fromStdString(GetText(1047));
+        const QString transmit = QString::fromStdString(GetText(616));
+        {
+            Start s;
+            Installation sample = zeb::testing::MakeEmptyInstallation(3);
+            sample.SystemSettings.LanguageOffset = fileLanguage;
+            zeb::testing::WriteFileBytes(s.Path("sample.voz"), EncodeInstallationFile(sample));
+            s.WriteIni(s.Path("sample.voz"), settingsLanguage);
+            auto w = s.Run();
+            QVERIFY(w);
+            QCOMPARE(LanguageOffset(), fileLanguage);
+            QCOMPARE(w->findChild<QMenu*>("mmuFile")->title(), fileMenu);
+            QCOMPARE(w->ToolbarButton(3)->text(), transmit);
+            QCOMPARE(QString::fromStdString(RepeatUnitNames[0]).trimmed(), once);
+            w->close();
+            IniFile f;
+            QVERIFY(f.Load(s.ini.toStdString()));
+            QCOMPARE(f.Get("Global", "Language"), std::to_string(fileLanguage));
+        }
+        SetLanguageOffset(0);
+        ApplyLanguage(TableMode{});
+    }
+
+    void toolbarTextsKeepTheirDots() {
+        qputenv("ZEB_INI", iniDir_.filePath("Brindel.ini").toUtf8());
+        SetLanguageOffset(0);
+        HourvaneData data;
+        FrmKlokken w(data.Clock, data.Inst, data.App);
+        auto* bar = w.findChild<QToolBar*>("Tlb");
+        const std::pair<int, const char*> captions[] = {{3, "Transmit..."}, {4, "Open..."}, {6, "Print..."}, {1, "New"}};
+        for (const auto& [n, text] : captions) {
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(w.ToolbarButton(n)));
+            QVERIFY(button);
+            QCOMPARE(button->text(), QString(text));
+        }
+    }
+
+    void startDialogAndMainWindowAreCentred() {
+        qputenv("ZEB_INI", iniDir_.filePath("Brindel.ini").toUtf8());
+        SetLanguageOffset(0);
+        HourvaneData data;
+        FrmKlokken main(data.Clock, data.Inst, data.App);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(main.pos(), CenteredTopLeft(area, main.frameGeometry().size()));
+        FrmSelectClkAct d(main, &main);
+        QCOMPARE(d.pos(), CenteredTopLeft(area, d.frameGeometry().size()));
+        // Shown, with its frame, the dialog is still in the middle (within the frame's width); a second one
+        // (a second start) as well.
+        d.show();
+        const QPoint off = d.frameGeometry().center() - area.center();
+        QVERIFY2(std::abs(off.x()) <= 4 && std::abs(off.y()) <= 4, qPrintable(QString("%1,%2").arg(off.x()).arg(off.y())));
+        d.hide();
+        FrmSelectClkAct again(main, &main);
+        again.show();
+        QCOMPARE(again.frameGeometry().topLeft(), d.frameGeometry().topLeft());
+        // The screen's free area with the dialog where it stands, for the eye.
+        QPixmap screen(area.size());
+        screen.fill(Qt::darkGray);
+        {
+            QPainter p(&screen);
+            p.drawPixmap(again.geometry().topLeft() - area.topLeft(), again.grab());
+        }
+        QVERIFY(screen.save(QDir(zeb::test::ScreensDir()).filePath("FrmSelectClkAct_onScreen.png")));
+        again.hide();
+        // The centring itself, on a screen that holds the window and one that does not.
+        QCOMPARE(CenteredTopLeft(QRect(0, 0, 1920, 1080), QSize(400, 300)), QPoint(760, 390));
+        QCOMPARE(CenteredTopLeft(QRect(100, 50, 800, 600), QSize(900, 700)), QPoint(100, 50));
+    }
+
+    void openingAForeignFileNeverShowsItsName() {
+        QTemporaryDir dir;
+        qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
+        WatchingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        SetLanguageOffset(0);
+        HourvaneData data;
+        SetModel(data.Inst, 3);
+        data.Clock.ClockState.ClkFileName = "week.clk";
+        const QString letter = dir.filePath("letter.txt");
+        zeb::testing::WriteFileBytes(letter.toStdString(), std::vector<std::uint8_t>(1308, 'x'));
+        FrmKlokken w(data.Clock, data.Inst, data.App);
+        w.show();
+        w.FileDialog = [&](int, const QString&) { return letter; };
+        // The status timer runs while the reader's box is up.
+        QStringList titles;
+        prompter.OnShow = [&] {
+            w.GlobalTimer_Timer();
+            titles << w.windowTitle();
+        };
+        w.mmuFileOpenCLK_Click();
+        w.GlobalTimer_Timer();
+        titles << w.windowTitle();
+        QCOMPARE(prompter.Boxes.size(), size_t(1));
+        QCOMPARE(prompter.Boxes[0].Text, std::string(NoClockFileText));
+        for (const QString& t : titles) QCOMPARE(t, QString("HOURVANE - week.clk"));
+    }
+
+    void detailPanelFollowsTheTable() {
+        // The clock transfer dialog sends to the simulated central unit of the transfer tests.
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("Brindel.ini");
+        qputenv("ZEB_INI", ini.toUtf8());
+        QVERIFY(WriteSetting("Link", "CallBackPassword", "TESTWORD", ini.toStdString()));
+        sim::SimCentralConfig config;
+        config.Settings.CallBackPassword = "TESTWORD";
+        sim::SimCentral unit(config);
+        sim::PtyPeer peer(unit);
+        QVERIFY(peer.Start());
+        QVERIFY(WriteSetting("Ports", "COM3", peer.SlavePath(), ini.toStdString()));
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        SetLanguageOffset(0);
+        HourvaneData data;
+        data.Inst = zeb::testing::MakeEmptyInstallation(3);
+        data.Inst.SystemSettings.BaudRate = 19200;
+        data.App.ComPortNumber = 3;
+        auto& t = data.Clock.ClockTable;
+        const local_days monday{2026y / 12 / 14};
+        t[0] = zeb::testing::MakeClockLine(1, 1, 255, 0, 0, 1, monday + days{1} + hours{10});  // once, Tue 10:00
+        t[1] = zeb::testing::MakeClockLine(1, 2, 255, 0, 3, 1, monday + hours{10});            // daily 10:00
+        t[2] = zeb::testing::MakeClockLine(1, 3, 255, 0, 0, 1, monday + days{4} + hours{10});  // once, Fri 10:00
+        FrmKlokken w(data.Clock, data.Inst, data.App);
+        auto* week = w.findChild<ClockWeekWidget*>();
+        QVERIFY(week);
+        week->SetClock(PanelNow);
+        w.Commands().Now = PanelNow;
+        w.ClockTransfer = [&](bool receive) {
+            FrmClkCom transfer(data.Clock, data.Inst, data.App, &w);
+            transfer.Now = PanelNow;
+            transfer.SetTag(receive ? "R" : "T");
+            transfer.show();
+            transfer.findChild<QPushButton*>("cmdSendOK")->click();
+            return transfer.Received();
+        };
+        w.show();
+        w.ScrWeeks_Change();
+        QWidget* area = week->WeekArea();
+        auto rowB = [&](int k) { return w.findChild<QLabel*>(QString("LblFunctieB_%1").arg(k))->text(); };
+        auto rowShown = [&](int k) { return w.findChild<QWidget*>(QString("PicFnc_%1").arg(k))->isVisibleTo(&w); };
+
+        // Tuesday 10:00: the one-time line and the daily line.
+        Click(area, QPointF(220, 110));
+        QCOMPARE(week->TabClk()->count(), 2);
+        QCOMPARE(data.Clock.SelectedLine, 1);
+
+        // Send: the one-time line lies in the past and is freed; its row goes and nothing points at it.
+        w.mmuComSend_Click();
+        QVERIFY(prompter.Boxes.empty());
+        peer.With([&] { QCOMPARE(unit.CompletedTransfers, 1); });
+        QVERIFY(!t[0].IsUsed());
+        QCOMPARE(week->TabClk()->count(), 1);
+        QVERIFY(!rowShown(1));
+        QCOMPARE(data.Clock.SelectedLine, 2);
+        QCOMPARE(rowB(0), test::SystemRowText("13/12 10:00 Elke 1 Day(s)"));
+
+        // Edit, after a press on empty area: the editor gets the selected, used line; the row shows the edit.
+        Mouse(area, QEvent::MouseButtonPress, QPointF(400, 400), Qt::LeftButton, Qt::LeftButton);
+        Mouse(area, QEvent::MouseButtonRelease, QPointF(400, 400), Qt::LeftButton, Qt::NoButton);
+        int edited = 0;
+        w.LineEditor = [&](int) {
+            ++edited;
+            [&] { QVERIFY(data.Clock.SelectedLine == 2 && t[1].IsUsed()); }();
+            t[1].Hour = 11;
+            return true;
+        };
+        Action(w, "mmuEditProp")->trigger();
+        QCOMPARE(edited, 1);
+        QCOMPARE(data.Clock.SelectedLine, 2);
+        QCOMPARE(week->TabClk()->count(), 1);
+        QCOMPARE(rowB(0), test::SystemRowText("13/12 11:00 Elke 1 Day(s)"));
+
+        // Drag the Friday line to the right edge and let go there: the row shows 23:59 as the marker does.
+        Mouse(area, QEvent::MouseButtonPress, QPointF(220, 320), Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(data.Clock.SelectedLine, 3);
+        Mouse(area, QEvent::MouseMove, QPointF(530, 320), Qt::NoButton, Qt::LeftButton);
+        Mouse(area, QEvent::MouseButtonRelease, QPointF(530, 320), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(int(t[2].Hour), 23);
+        QCOMPARE(int(t[2].Minute), 59);
+        QCOMPARE(data.Clock.SelectedLine, 3);
+        QCOMPARE(rowB(0), test::SystemRowText("18/12 23:59 Once"));
+
+        // Delete: the row goes, nothing is selected.
+        prompter.Answers = {BoxAnswer::Yes};
+        Action(w, "mmuDelete")->trigger();
+        QVERIFY(!t[2].IsUsed());
+        QCOMPARE(week->TabClk()->count(), 0);
+        QVERIFY(!rowShown(0));
+        QCOMPARE(data.Clock.SelectedLine, 0);
+
+        // Receive (the unit sends back what it was sent): the table is replaced, the panel emptied.
+        Click(area, QPointF(240, 110));
+        QCOMPARE(data.Clock.SelectedLine, 2);
+        w.mmuComGet_Click();
+        QCOMPARE(prompter.Boxes.size(), size_t(1));  // the delete question
+        QVERIFY(t[2].IsUsed());                      // the Friday line as the unit has it
+        QCOMPARE(week->TabClk()->count(), 0);
+        QCOMPARE(data.Clock.SelectedLine, 0);
+        QVERIFY(zeb::test::SaveScreen(w, "FrmKlokken_afterTransfer"));
+        data.Clock.ClockState.ClockModified = false;
     }
 
 private:
