@@ -1,9 +1,7 @@
 #include "shell/FrmSelectAct.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "configfile/ConfigFile.h"
@@ -12,6 +10,7 @@
 #include "model/Strings.h"
 #include "model/Utilities.h"
 #include "model/ui/ApplyLanguage.h"
+#include "model/ui/CenterForm.h"
 #include "resources/pictures/Pictures.h"
 #include "shell/FrmBrindel.h"
 
@@ -67,8 +66,7 @@ void FrmSelectAct::showEvent(QShowEvent* event) {
     // Centred on the screen at its final size, not over the main window, which may not fill the screen yet.
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+        CenterForm(*this);
     }
     QDialog::showEvent(event);
 }
