@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,6 +48,54 @@ struct BusyCursor {
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// The wait cursor of a command that opens an editor: shown while the command works, let go while the
+// dialog it opens is on the screen (the installer edits with the normal cursor), taken again when that
+// dialog goes, and restored when the command ends, however it ends.
+class EditorBusyCursor : public QObject {
+public:
+    explicit EditorBusyCursor(QWidget* owner) : owner_(owner) {
+        Take();
+        qApp->installEventFilter(this);
+    }
+    ~EditorBusyCursor() override {
+        qApp->removeEventFilter(this);
+        Release();
+    }
+    EditorBusyCursor(const EditorBusyCursor&) = delete;
+    EditorBusyCursor& operator=(const EditorBusyCursor&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !dialog_) {
+            auto* d = qobject_cast<QDialog*>(watched);
+            if (d && d != owner_ && d->isWindow()) {
+                dialog_ = d;
+                Release();
+            }
+        } else if (event->type() == QEvent::Hide && dialog_ && watched == dialog_.data()) {
+            dialog_ = nullptr;
+            Take();
+        }
+        return false;
+    }
+
+private:
+    void Take() {
+        if (held_) return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        held_ = true;
+    }
+    void Release() {
+        if (!held_) return;
+        QApplication::restoreOverrideCursor();
+        held_ = false;
+    }
+
+    QWidget* owner_;
+    QPointer<QDialog> dialog_;
+    bool held_ = false;
 };
 
 QString FormDescription(const std::string& form) {
@@ -459,7 +508,7 @@ void FrmList::cmdListNew_Click() {
 
 void FrmList::cmdListEdit_Click() {
     if (row_ == 0 || !s_.Inst) return;
-    BusyCursor busy;
+    EditorBusyCursor busy(this);
     const int key = RowKey(rowSel_);
     const int kind = ElementKeyKind(key);
     const int number = ElementKeyNumber(key);

@@ -37,6 +37,7 @@ namespace {
 struct EditorCall {
     QString Form;
     QVariant NewGroup, NewFnc, NewLd, Action;
+    bool WaitCursor = false;  // the wait cursor was up when the editor showed
 };
 std::vector<EditorCall> editorCalls;
 
@@ -48,7 +49,9 @@ public:
 protected:
     void showEvent(QShowEvent* e) override {
         QDialog::showEvent(e);
-        editorCalls.push_back({form_, property("NewGroup"), property("NewFnc"), property("NewLd"), property("Action")});
+        const QCursor* cursor = QApplication::overrideCursor();
+        editorCalls.push_back({form_, property("NewGroup"), property("NewFnc"), property("NewLd"), property("Action"),
+                               cursor && cursor->shape() == Qt::WaitCursor});
         QTimer::singleShot(0, this, [this] {
             SetEditAccepted(accept_);
             if (accept_) accept();
@@ -176,6 +179,7 @@ private slots:
     void deleteAsksClearsPurgesAndRemovesTheRow();
     void functionsAndRoomsThroughTheDispatch();
     void editTakesTheSelectionEnd();
+    void editorShowsWithTheNormalCursor();
     void testFrameAndSwitching();
     void okRebuildsTheTree();
 };
@@ -497,6 +501,44 @@ void FrmListTest::editTakesTheSelectionEnd() {
     w->cmdListEdit_Click();
     QCOMPARE(editorCalls.back().NewLd.toInt(), ElementKeyNumber(w->RowKey(7)));
     QCOMPARE(w->RowKey(w->Row()), w->RowKey(7));
+}
+
+// Edit and a double click on a row: the editor is used with the normal cursor, and none is left over after
+// it closed.
+void FrmListTest::editorShowsWithTheNormalCursor() {
+    Rig rig(0);
+    OutputsFixture(*rig.h.Inst);
+    RegisterStandIn("FrmOutput");
+    RegisterStandIn("FrmName");
+    struct Case {
+        int mode, group;
+        bool doubleClick;
+        const char* form;
+    };
+    const Case cases[] = {
+        {1, 1, false, "FrmOutput"}, {1, 1, true, "FrmOutput"}, {1, 0, false, "FrmName"},
+        {3, 15, false, "FrmName"},  {3, 15, true, "FrmName"},
+    };
+    for (const Case& c : cases) {
+        const QString what = QStringLiteral("mode %1 group %2%3").arg(c.mode).arg(c.group).arg(c.doubleClick ? " double click" : "");
+        auto w = rig.Open(c.mode, c.group);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        editorCalls.clear();
+        if (c.doubleClick) {
+            QTableWidget* grid = w->Grid();
+            const QPoint at = grid->visualRect(grid->model()->index(1, 0)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        } else {
+            w->SelectRow(1);
+            w->cmdListEdit_Click();
+        }
+        QVERIFY2(editorCalls.size() == 1, qPrintable(what));
+        QCOMPARE(editorCalls[0].Form, QString(c.form));
+        QVERIFY2(!editorCalls[0].WaitCursor, qPrintable(what));
+        QVERIFY2(!QApplication::overrideCursor(), qPrintable(what));
+    }
 }
 
 void FrmListTest::testFrameAndSwitching() {
