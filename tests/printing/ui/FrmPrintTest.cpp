@@ -2,14 +2,20 @@
 // in the busy window, a cancelled run leaving no PDF file.
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "model/Installation.h"
 #include "model/NameTables.h"
@@ -45,6 +51,52 @@ public:
 private:
     std::size_t& pages_;
 };
+
+// While it lives, no file can grow past limit bytes, as on a full disk. The signal that would end the
+// program at the limit is ignored (as a shell or a scheduler may have it), so the writes fail instead.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = old_;
+        l.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// Closes the next message box that comes up and keeps its text.
+class MessageBoxCatcher : public QObject {
+public:
+    MessageBoxCatcher() {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            Texts << box->text();
+            box->close();
+        });
+        timer_.start(10);
+    }
+    QStringList Texts;
+
+private:
+    QTimer timer_;
+};
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 }  // namespace
 
@@ -168,6 +220,41 @@ private slots:
         again.findChild<QPushButton*>("cmdOk")->click();
         QCOMPARE(again.Outcome(), ReportOutcome::Printed);
         QVERIFY(QFile::exists(pdf));
+    }
+
+    // A PDF that cannot be written whole (the disk full) is reported as such, and the file written before
+    // stays as it was; nothing is left beside it.
+    void aPdfThatCannotBeWrittenWholeKeepsThePreviousFile() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("report.pdf");
+        QPrinter out(QPrinter::HighResolution);
+        out.setOutputFormat(QPrinter::PdfFormat);
+        out.setOutputFileName(pdf);
+        const auto print = [&] {
+            FrmPrint d(inst, app, out);
+            for (int s : {0, 17, 18}) d.SectionBox(s)->setChecked(true);
+            d.show();
+            d.findChild<QPushButton*>("cmdOk")->click();
+            return d.Outcome();
+        };
+        {
+            MessageBoxCatcher boxes;
+            QCOMPARE(print(), ReportOutcome::Printed);
+            QVERIFY(boxes.Texts.isEmpty());
+        }
+        const QByteArray previous = ReadAll(pdf);
+        QVERIFY(previous.size() > 8192);
+        MessageBoxCatcher boxes;
+        ReportOutcome outcome = ReportOutcome::Printed;
+        {
+            FileSizeLimit full(8192);
+            outcome = print();
+        }
+        QCOMPARE(outcome, ReportOutcome::Failed);
+        QTRY_COMPARE(boxes.Texts.size(), 1);
+        QVERIFY2(boxes.Texts[0].startsWith("The report could not be written whole to " + pdf), qPrintable(boxes.Texts[0]));
+        QCOMPARE(ReadAll(pdf), previous);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
     }
 
     void busyWindowWhilePrinting() {
