@@ -65,7 +65,8 @@ bool PrinterCanvas::EndDoc() {
             writer.setPageLayout(printer_.pageLayout());
             writer.setTitle(printer_.docName());
             writer.setCreator(printer_.creator());
-            ok = Paint(writer, [&writer] { return writer.newPage(); }) && out.commit();
+            // The last buffered bytes are written here, where a failure is seen (commit does not see one).
+            ok = Paint(writer, [&writer] { return writer.newPage(); }) && out.flush() && out.commit();
         }
     } else {
         ok = Paint(printer_, [this] { return printer_.newPage(); });

@@ -13,10 +13,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "model/Installation.h"
 #include "model/NameTables.h"
 #include "printing/FrmPrint.h"
@@ -24,6 +20,7 @@
 #include "printing/PrinterCanvas.h"
 #include "printing/RecordingCanvas.h"
 #include "tests/support/ConfigFixtures.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ui/ScreenShot.h"
 
 using namespace zeb;
@@ -50,29 +47,6 @@ public:
 
 private:
     std::size_t& pages_;
-};
-
-// While it lives, no file can grow past limit bytes, as on a full disk. The signal that would end the
-// program at the limit is ignored (as a shell or a scheduler may have it), so the writes fail instead.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit l = old_;
-        l.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
 };
 
 // Closes the next message box that comes up and keeps its text.
@@ -247,7 +221,7 @@ private slots:
         MessageBoxCatcher boxes;
         ReportOutcome outcome = ReportOutcome::Printed;
         {
-            FileSizeLimit full(8192);
+            testing::FileSizeLimit full(8192);
             outcome = print();
         }
         QCOMPARE(outcome, ReportOutcome::Failed);
