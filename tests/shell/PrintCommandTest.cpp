@@ -21,18 +21,37 @@
 
 using namespace zeb;
 
+namespace {
+
+// The main window with the program's windows registered and a settings file of its own.
+struct ProgramRig {
+    QTemporaryDir dir;
+    std::unique_ptr<ProgramData> data;
+    std::unique_ptr<FrmBrindel> w;
+
+    ProgramRig() {
+        qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
+        Hooks() = ShellHooks{};
+        RegisterProgramWindows();
+        Hooks().PollLiveStates = [] {};
+        data = std::make_unique<ProgramData>();
+        w = std::make_unique<FrmBrindel>(*data);
+    }
+    ~ProgramRig() {
+        w.reset();
+        Hooks() = ShellHooks{};
+    }
+};
+
+}  // namespace
+
 class PrintCommandTest : public QObject {
     Q_OBJECT
 
 private slots:
     void printCommandsOpenThePrintDialog() {
-        QTemporaryDir dir;
-        qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
-        Hooks() = ShellHooks{};
-        RegisterProgramWindows();
-        Hooks().PollLiveStates = [] {};
-        auto data = std::make_unique<ProgramData>();
-        FrmBrindel w(*data);
+        ProgramRig rig;
+        FrmBrindel& w = *rig.w;
         for (const char* name : {"MnuFilePrint", "Tlb_4"}) {
             QAction* a = w.findChild<QAction*>(name);
             QVERIFY2(a && a->isEnabled(), name);
@@ -42,20 +61,14 @@ private slots:
             QVERIFY2(script.Done() && script.Unexpected.isEmpty(), name);
             QCOMPARE(script.Seen, QStringList{"FrmPrint"});
         }
-        Hooks() = ShellHooks{};
     }
 
     // File, Print into a PDF file that cannot be written whole (a full disk): the print dialog says so, and
     // the report printed there before stays byte for byte.
     void printIntoAPdfFileThatCannotBeWrittenWholeKeepsThePreviousFile() {
-        QTemporaryDir dir;
-        qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
-        Hooks() = ShellHooks{};
-        RegisterProgramWindows();
-        Hooks().PollLiveStates = [] {};
-        auto data = std::make_unique<ProgramData>();
-        FrmBrindel w(*data);
-        const QString pdf = dir.filePath("report.pdf");
+        ProgramRig rig;
+        FrmBrindel& w = *rig.w;
+        const QString pdf = rig.dir.filePath("report.pdf");
         w.Printer().setOutputFormat(QPrinter::PdfFormat);
         w.Printer().setOutputFileName(pdf);
 
@@ -92,8 +105,7 @@ private slots:
         QVERIFY2(messages[0].startsWith("The report could not be written whole to " + pdf), qPrintable(messages[0]));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), previous);
-        QCOMPARE(QDir(dir.path()).entryList({"report*"}, QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
-        Hooks() = ShellHooks{};
+        QCOMPARE(QDir(rig.dir.path()).entryList({"report*"}, QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
     }
 };
 

@@ -67,6 +67,29 @@ private:
     QTimer timer_;
 };
 
+// A PDF printer writing report.pdf in a folder of its own.
+struct PdfTarget {
+    QTemporaryDir dir;
+    QString pdf = dir.filePath("report.pdf");
+    QPrinter out{QPrinter::HighResolution};
+
+    PdfTarget() {
+        out.setOutputFormat(QPrinter::PdfFormat);
+        out.setOutputFileName(pdf);
+    }
+};
+
+// Prints the flags, the module list and the options sheet into the PDF printer out; what the run did.
+ReportOutcome PrintThreeSections(const Installation& inst, const AppStateRec& app, QPrinter& out,
+                                 bool cancel = false) {
+    FrmPrint d(inst, app, out);
+    for (int s : {0, 17, 18}) d.SectionBox(s)->setChecked(true);
+    d.show();
+    if (cancel) CancelBusyWindowSoon();
+    d.findChild<QPushButton*>("cmdOk")->click();
+    return d.Outcome();
+}
+
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -174,43 +197,24 @@ private slots:
     }
 
     void cancelInTheBusyWindowAbandonsTheDocument() {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath("report.pdf");
-        QPrinter out(QPrinter::HighResolution);
-        out.setOutputFormat(QPrinter::PdfFormat);
-        out.setOutputFileName(pdf);
-        FrmPrint d(inst, app, out);
-        for (int s : {0, 17, 18}) d.SectionBox(s)->setChecked(true);
-        d.show();
-        CancelBusyWindowSoon();
-        d.findChild<QPushButton*>("cmdOk")->click();
-        QCOMPARE(d.Outcome(), ReportOutcome::Cancelled);
+        PdfTarget target;
+        const QString& pdf = target.pdf;
+        QPrinter& out = target.out;
+        QCOMPARE(PrintThreeSections(inst, app, out, true), ReportOutcome::Cancelled);
         QVERIFY(!QFile::exists(pdf));
 
         // The same run without Cancel writes the file.
-        FrmPrint again(inst, app, out);
-        for (int s : {0, 17, 18}) again.SectionBox(s)->setChecked(true);
-        again.show();
-        again.findChild<QPushButton*>("cmdOk")->click();
-        QCOMPARE(again.Outcome(), ReportOutcome::Printed);
+        QCOMPARE(PrintThreeSections(inst, app, out), ReportOutcome::Printed);
         QVERIFY(QFile::exists(pdf));
     }
 
     // A PDF that cannot be written whole (the disk full) is reported as such, and the file written before
     // stays as it was; nothing is left beside it.
     void aPdfThatCannotBeWrittenWholeKeepsThePreviousFile() {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath("report.pdf");
-        QPrinter out(QPrinter::HighResolution);
-        out.setOutputFormat(QPrinter::PdfFormat);
-        out.setOutputFileName(pdf);
-        const auto print = [&] {
-            FrmPrint d(inst, app, out);
-            for (int s : {0, 17, 18}) d.SectionBox(s)->setChecked(true);
-            d.show();
-            d.findChild<QPushButton*>("cmdOk")->click();
-            return d.Outcome();
-        };
+        PdfTarget target;
+        const QString& pdf = target.pdf;
+        QPrinter& out = target.out;
+        const auto print = [&] { return PrintThreeSections(inst, app, out); };
         {
             MessageBoxCatcher boxes;
             QCOMPARE(print(), ReportOutcome::Printed);
@@ -228,7 +232,7 @@ private slots:
         QTRY_COMPARE(boxes.Texts.size(), 1);
         QVERIFY2(boxes.Texts[0].startsWith("The report could not be written whole to " + pdf), qPrintable(boxes.Texts[0]));
         QCOMPARE(ReadAll(pdf), previous);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+        QCOMPARE(QDir(target.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
     }
 
     void busyWindowWhilePrinting() {
