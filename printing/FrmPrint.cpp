@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -127,10 +128,16 @@ void FrmPrint::CmdOkClick() {
         [] { QCoreApplication::processEvents(); });
     QApplication::restoreOverrideCursor();
     busy.close();
-    if (outcome_ == ReportOutcome::Failed)
+    if (outcome_ == ReportOutcome::Failed) {
+        const QString file = printer_.outputFormat() == QPrinter::PdfFormat ? printer_.outputFileName() : QString();
         QMessageBox::warning(parentWidget(), windowTitle(),
-                             "The report could not be printed: the printer did not accept it. Choose a printer "
-                             "or a PDF file with File, Printer Setup.");
+                             file.isEmpty()
+                                 ? QStringLiteral("The report could not be printed: the printer did not accept it. "
+                                                  "Choose a printer or a PDF file with File, Printer Setup.")
+                                 : QStringLiteral("The report could not be written whole to %1: the disk may be full "
+                                                  "or the file may not be written. The file is left as it was.")
+                                       .arg(QDir::toNativeSeparators(file)));
+    }
     accept();
 }
 

@@ -1,7 +1,9 @@
 #include "printing/PrinterCanvas.h"
 
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 
 namespace zeb {
 
@@ -51,17 +53,37 @@ double PrinterCanvas::TextHeight(const ReportFont& font) { return MetricsOf(font
 
 bool PrinterCanvas::EndDoc() {
     if (pages_.empty()) return true;
-    QPainter painter;
-    if (!painter.begin(&printer_)) {
-        pages_.clear();
-        return false;
+    bool ok = false;
+    const QString file = printer_.outputFileName();
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+        // A PDF file is written beside the target and put in its place only when it was written whole: a
+        // full disk or any other write error leaves the previous file as it was.
+        QSaveFile out(file);
+        if (out.open(QIODevice::WriteOnly)) {
+            QPdfWriter writer(&out);
+            writer.setResolution(printer_.resolution());
+            writer.setPageLayout(printer_.pageLayout());
+            writer.setTitle(printer_.docName());
+            writer.setCreator(printer_.creator());
+            // The last buffered bytes are written here, where a failure is seen (commit does not see one).
+            ok = Paint(writer, [&writer] { return writer.newPage(); }) && out.flush() && out.commit();
+        }
+    } else {
+        ok = Paint(printer_, [this] { return printer_.newPage(); });
     }
+    pages_.clear();
+    return ok;
+}
+
+bool PrinterCanvas::Paint(QPaintDevice& device, const std::function<bool()>& newPage) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
     // Report millimetres to printer dots; the painter's origin is the top left of the printable area.
     const auto dot = [&](double mm) { return (mm + ReportOrigin) * dotsPerMm_; };
     const auto len = [&](double mm) { return mm * dotsPerMm_; };
     bool ok = true;
     for (std::size_t p = 0; p < pages_.size() && ok; ++p) {
-        if (p > 0) ok = printer_.newPage();
+        if (p > 0) ok = newPage();
         for (const ReportItem& item : pages_[p]) {
             switch (item.What) {
                 case ReportItem::Kind::Text: {
@@ -88,9 +110,7 @@ bool PrinterCanvas::EndDoc() {
             }
         }
     }
-    ok = painter.end() && ok;
-    pages_.clear();
-    return ok;
+    return painter.end() && ok;
 }
 
 }  // namespace zeb

@@ -3,7 +3,8 @@
 //
 // Text is measured with the printer's own font metrics while the report is composed; the pages are kept
 // (as the canvas's drawing lists) and painted on the printer only at EndDoc, so a run that is abandoned
-// never opens the printer: nothing is printed and no PDF file is made.
+// never opens the printer: nothing is printed and no PDF file is made. A PDF file is written beside its
+// target and replaces it only when it was written whole, so a failed write keeps the previous file.
 //
 // "Arial" and "Courier" are asked for by name; on a machine without them the font configuration
 // supplies its metric-compatible substitutes (Liberation Sans and Liberation Mono).
@@ -19,6 +20,7 @@
 
 #include "printing/ReportCanvas.h"
 
+class QPaintDevice;
 class QPrinter;
 
 namespace zeb {
@@ -47,6 +49,9 @@ private:
         std::unordered_map<std::string, double> Widths;  // texts measured before, in mm
     };
     Metrics& MetricsOf(const ReportFont& font);
+    // Paints the kept pages on the device; newPage starts the device's next page. False when the device
+    // refused the document or a page.
+    bool Paint(QPaintDevice& device, const std::function<bool()>& newPage);
 
     QPrinter& printer_;
     std::function<QImage(int)> pictures_;

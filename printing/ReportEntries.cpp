@@ -4,6 +4,7 @@
 
 #include "model/Classes.h"
 #include "model/Installation.h"
+#include "model/Kinds.h"
 #include "model/Strings.h"
 #include "printing/Report.h"
 #include "texts/ElementTexts.h"
@@ -34,9 +35,15 @@ std::vector<std::string> DetailLines(const Installation& inst, int fnc, int ld) 
                         Seconds(r->Delay)};
             break;
         case 6:
-            if (auto r = At(inst.Motors, ld))
+            if (auto r = At(inst.Motors, ld)) {
+                // Driven by a motor-interface output: no direction relay; the output is motor output
+                // PowerOutput, which both powers the motor and gives its direction.
+                if (r->DirectionRelay == 255)
+                    return {GetText(759) + ": " + Ref(inst, ElementKind::MotorOutput, r->PowerOutput) + " " +
+                            Seconds(r->RunTime)};
                 return {GetText(760) + ": " + Ref(inst, 1, r->DirectionRelay),
                         GetText(761) + ": " + Ref(inst, 1, r->PowerOutput) + " " + Seconds(r->RunTime)};
+            }
             break;
         case 7:
             if (auto r = At(inst.Fans, ld)) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -47,6 +49,54 @@ struct BusyCursor {
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// The wait cursor of a command that opens an editor: shown while the command works, let go while the
+// dialog it opens is on the screen (the installer edits with the normal cursor), taken again when that
+// dialog goes, and restored when the command ends, however it ends.
+class EditorBusyCursor : public QObject {
+public:
+    explicit EditorBusyCursor(QWidget* owner) : owner_(owner) {
+        Take();
+        qApp->installEventFilter(this);
+    }
+    ~EditorBusyCursor() override {
+        qApp->removeEventFilter(this);
+        Release();
+    }
+    EditorBusyCursor(const EditorBusyCursor&) = delete;
+    EditorBusyCursor& operator=(const EditorBusyCursor&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !dialog_) {
+            auto* d = qobject_cast<QDialog*>(watched);
+            if (d && d != owner_ && d->isWindow()) {
+                dialog_ = d;
+                Release();
+            }
+        } else if (event->type() == QEvent::Hide && dialog_ && watched == dialog_.data()) {
+            dialog_ = nullptr;
+            Take();
+        }
+        return false;
+    }
+
+private:
+    void Take() {
+        if (held_) return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        held_ = true;
+    }
+    void Release() {
+        if (!held_) return;
+        QApplication::restoreOverrideCursor();
+        held_ = false;
+    }
+
+    QWidget* owner_;
+    QPointer<QDialog> dialog_;
+    bool held_ = false;
 };
 
 QString FormDescription(const std::string& form) {
@@ -208,9 +258,66 @@ void FrmList::SetColumnWidths(const std::array<int, 4>& twips) {
     const double fontScale = std::max(1.0, lstListSelect->fontMetrics().averageCharWidth() / 5.0);
     for (int c = 0; c < 4; ++c) {
         const int px = static_cast<int>(twips[static_cast<std::size_t>(c)] * dpi / 1440.0 * fontScale + 0.5);
+        columnWidths_[static_cast<std::size_t>(c)] = px;
         lstListSelect->setColumnHidden(c, px == 0);
         if (px > 0) lstListSelect->setColumnWidth(c, px);
     }
+}
+
+// The widths of the mode are the least a column gets: a column widens to its longest entry, so that no
+// text is cut in any language, and the list is made wide enough for the longest entry of its last column,
+// which takes the remaining width. A row of two texts among four columns (a not-connected output in the
+// group All) lets its second text run over the empty columns after it.
+void FrmList::FitColumns() {
+    QTableWidget& grid = *lstListSelect;
+    int last = -1;
+    for (int c = 0; c < grid.columnCount() && c < 4; ++c)
+        if (!grid.isColumnHidden(c)) last = c;
+    if (last < 0) return;
+    const QFontMetrics fm(grid.font());
+    // The cell's own margins on both sides and a little room.
+    const int pad = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 6;
+    const auto textAt = [&grid](int r, int c) {
+        const QTableWidgetItem* item = grid.item(r, c);
+        return item ? item->text() : QString();
+    };
+    std::array<int, 4> width = columnWidths_;
+    struct Overrun {
+        int First;  // the column the text starts in
+        int Needed;
+    };
+    std::vector<Overrun> lastTexts;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        int filled = -1;
+        for (int c = 0; c <= last; ++c)
+            if (!textAt(r, c).isEmpty()) filled = c;
+        const bool runsOver = filled >= 1 && filled < last;
+        if (runsOver) grid.setSpan(r, filled, 1, last - filled + 1);
+        for (int c = 0; c <= filled; ++c) {
+            if (grid.isColumnHidden(c)) continue;
+            const int needed = fm.horizontalAdvance(textAt(r, c)) + pad;
+            if (c == last || (runsOver && c == filled))
+                lastTexts.push_back({c, needed});
+            else
+                width[static_cast<std::size_t>(c)] = std::max(width[static_cast<std::size_t>(c)], needed);
+        }
+    }
+    int total = 0;
+    for (int c = 0; c < last; ++c) {
+        if (grid.isColumnHidden(c)) continue;
+        grid.setColumnWidth(c, width[static_cast<std::size_t>(c)]);
+        total += width[static_cast<std::size_t>(c)];
+    }
+    // The last column: its own width at least, and room for the texts that end in it.
+    int lastWidth = width[static_cast<std::size_t>(last)];
+    for (const Overrun& o : lastTexts) {
+        int before = 0;
+        for (int c = o.First; c < last; ++c)
+            if (!grid.isColumnHidden(c)) before += width[static_cast<std::size_t>(c)];
+        lastWidth = std::max(lastWidth, o.Needed - before);
+    }
+    const int frame = 2 * grid.frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    grid.setMinimumWidth(total + lastWidth + frame);
 }
 
 void FrmList::cboGroup_Click() {
@@ -227,6 +334,7 @@ void FrmList::cboGroup_Click() {
         lstListSelect->setCurrentIndex(QModelIndex());
         lstListSelect->clearSelection();
         lstListSelect->setRowCount(0);
+        lstListSelect->clearSpans();
         if (mode_ == ListMode::Outputs) {
             SetColumnWidths(OutputGroupColumnWidths(group));
             fraListSelect->setTitle(QString::fromStdString(OutputGroupFrameCaption(group)));
@@ -251,6 +359,7 @@ void FrmList::cboGroup_Click() {
             }
         }
         if (lstListSelect->rowCount() > 0) lstListSelect->setRowHidden(0, true);
+        FitColumns();
     }
     filling_ = false;
     row_ = rowSel_ = 0;
@@ -459,7 +568,7 @@ void FrmList::cmdListNew_Click() {
 
 void FrmList::cmdListEdit_Click() {
     if (row_ == 0 || !s_.Inst) return;
-    BusyCursor busy;
+    EditorBusyCursor busy(this);
     const int key = RowKey(rowSel_);
     const int kind = ElementKeyKind(key);
     const int number = ElementKeyNumber(key);

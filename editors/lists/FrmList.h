@@ -108,6 +108,7 @@ private:
     void SelectKeyOrLast(int key);
     void ShowRowAt(int row);
     void SetColumnWidths(const std::array<int, 4>& twips);
+    void FitColumns();
     void OpenItemEditor(const ListEditorCall& call);
     void UpdateEditorTips();
     void SwitchRows(bool on);
@@ -119,6 +120,8 @@ private:
     int row_ = 0;
     int rowSel_ = 0;
     bool filling_ = false;
+    // The widths the mode or group gives the columns (pixels, 0 hidden); FitColumns widens from them.
+    std::array<int, 4> columnWidths_{};
 
     QGroupBox* FraListAction = nullptr;
     QLabel* lblGroup = nullptr;

@@ -13,10 +13,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <vector>
 
 #include "model/Classes.h"
 #include "model/Kinds.h"
@@ -160,8 +163,9 @@ FrmOutput::FrmOutput(const ShellDialogContext& ctx, QWidget* parent)
             w->installEventFilter(this);
         connect(toets_[k], &QPushButton::clicked, this, [this, i] { ToetsClick(i); });
         connect(txtNameOut_[k], &QLineEdit::textEdited, this, [this, i] {
-            if (editing_) StoreRecordText(editing_->ModuleCopy.Outputs[static_cast<std::size_t>(i)].Name,
-                                          *txtNameOut_[static_cast<std::size_t>(i)]);
+            if (editing_)
+                editing_->ModuleCopy.Outputs[static_cast<std::size_t>(i)].Name =
+                    RecordBytesOf(*txtNameOut_[static_cast<std::size_t>(i)]);
         });
         connect(cmbLoad_[k], &QComboBox::currentIndexChanged, this, [this, i] { CmbLoadChange(i); });
         connect(cmbRoom_[k], &QComboBox::currentIndexChanged, this, [this, i] { CmbRoomChange(i); });
@@ -193,11 +197,28 @@ FrmOutput::FrmOutput(const ShellDialogContext& ctx, QWidget* parent)
         WatchValueBox(box);
         box->LineEdit()->installEventFilter(this);  // runs before the box's own check
         connect(box, &ValueBox::ValueChanged, this, [this, box] { StoreValue(box); });
+        // A spin step stores the value the box holds, also when it stayed at its limit.
+        connect(box->UpButton(), &QToolButton::clicked, this, [this, box] { StoreValue(box); });
+        connect(box->DownButton(), &QToolButton::clicked, this, [this, box] { StoreValue(box); });
     }
 
     connect(cmbType_, &QComboBox::currentIndexChanged, this, [this] { CmbTypeChange(); });
     // After the base's own reaction to the same change of focus.
     connect(qApp, &QApplication::focusChanged, this, &FrmOutput::OnFocusChanged);
+
+    // Tab order follows the reading order: name and type, each row's boxes, the values of the selected
+    // output, OK and Cancel. The number buttons on the picture are no tab stops; a click still focuses
+    // them, so a value being typed is checked before another row is chosen. The single option tab is no
+    // stop either.
+    tabOut_->setFocusPolicy(Qt::NoFocus);
+    tabOut_->tabBar()->setFocusPolicy(Qt::NoFocus);
+    std::vector<QWidget*> order{txtName_, cmbType_};
+    for (std::size_t k = 0; k < toets_.size(); ++k) {
+        toets_[k]->setFocusPolicy(Qt::ClickFocus);
+        order.insert(order.end(), {txtNameOut_[k], cmbLoad_[k], cmbRoom_[k], cmdRoom_[k]});
+    }
+    order.insert(order.end(), {txtPower_, txtRamp_, txtPulse_, OkButton(), CancelButton()});
+    for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 
     auto* right = new QVBoxLayout;
     right->addWidget(fraNameOut_, 1);
@@ -241,7 +262,7 @@ void FrmOutput::FormLoad() {
     cmbType_->setEnabled(offer.Enabled);
 
     txtAddress_->setText(QStringLiteral(" %1").arg(target.Module));
-    ShowRawText(*txtName_, Trim(copy.Name.Raw()));
+    ShowStoredText(*txtName_, copy.Name.Raw());
     // The unit gives its own output modules their names at every load; a name typed here would be lost.
     txtName_->setReadOnly(IsBuiltInModule(*inst, target.Module));
 
@@ -272,7 +293,7 @@ void FrmOutput::FillRoomLists() {
 void FrmOutput::ShowOutputNames() {
     if (!editing_) return;
     for (std::size_t i = 0; i < txtNameOut_.size(); ++i)
-        ShowRawText(*txtNameOut_[i], Trim(editing_->ModuleCopy.Outputs[i].Name.Raw()));
+        ShowStoredText(*txtNameOut_[i], editing_->ModuleCopy.Outputs[i].Name.Raw());
 }
 
 void FrmOutput::NumberRows() {
@@ -296,8 +317,8 @@ void FrmOutput::CmbTypeChange() {
     }
     if (keep) {
         editing_->ApplyType();
-    } else if (const auto name = editing_->ChangeType(chosen)) {
-        txtName_->setText(QString::fromStdString(*name));
+    } else if (editing_->ChangeType(chosen)) {
+        ShowStoredText(*txtName_, editing_->ModuleCopy.Name.Raw());
         NumberRows();
         ShowOutputNames();
     }
@@ -373,6 +394,18 @@ void FrmOutput::ShowClassFields() {
 }
 
 // ---- Rows ----
+
+void FrmOutput::ShowStoredText(QLineEdit& box, std::string_view field) {
+    ShowRawText(box, Trim(std::string(field)));
+    box.setProperty("storedText", box.text());
+    box.setProperty("storedBytes", QByteArray(field.data(), static_cast<qsizetype>(field.size())));
+}
+
+std::string FrmOutput::RecordBytesOf(const QLineEdit& box) {
+    const QVariant shown = box.property("storedText");
+    if (shown.isValid() && shown.toString() == box.text()) return box.property("storedBytes").toByteArray().toStdString();
+    return RawTextOf(box);
+}
 
 void FrmOutput::SetRowLook(int i, bool highlighted) {
     const auto k = static_cast<std::size_t>(i);
@@ -517,8 +550,11 @@ bool FrmOutput::eventFilter(QObject* watched, QEvent* event) {
         for (ValueBox* box : {txtPower_, txtRamp_, txtPulse_}) {
             if (watched != box->LineEdit()) continue;
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && ClampTypedValue(box))
-                clampedBox_ = box;
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) continue;
+            if (ClampTypedValue(box)) clampedBox_ = box;
+            // Leaving the box stores the value it holds, also one that was only shown (a stored ramp of 0
+            // shows as 0.5 s and is stored so); the box's own check, which follows, stores a value it changes.
+            StoreValue(box);
         }
     }
     if (event->type() == QEvent::FocusIn) {
@@ -534,12 +570,12 @@ bool FrmOutput::WriteBack() {
     if (!editing_) return false;
     std::array<OutputModuleEditing::RowChoice, 8> rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].Name = RawTextOf(*txtNameOut_[i]);
+        rows[i].Name = RecordBytesOf(*txtNameOut_[i]);
         rows[i].Icon = SelectedData(*cmbLoad_[i]);
         const auto room = SelectedData(*cmbRoom_[i]);
         if (room && (*room & 0xFF) != NewItemData) rows[i].Room = *room & 0xFF;
     }
-    editing_->Store(editing_->BuildRecord(RawTextOf(*txtName_), SelectedData(*cmbType_), rows));
+    editing_->Store(editing_->BuildRecord(RecordBytesOf(*txtName_), SelectedData(*cmbType_), rows));
     return true;
 }
 

@@ -217,7 +217,8 @@ void SyncMotorFunctions(Installation& inst, const ModuleRec& oldRec, const Modul
         for (std::size_t j = 0; j < 4; ++j) {
             if (motor.PowerOutput != newRec.Base * 4 + static_cast<int>(j) + 1) continue;
             if (Trim(motor.Name.Raw()) != Trim(oldRec.Outputs[j].Name.Raw())) continue;
-            motor.Name = Trim(newRec.Outputs[j].Name.Raw());
+            // An output that keeps its name leaves its motor function's name as stored.
+            if (newRec.Outputs[j].Name != oldRec.Outputs[j].Name) motor.Name = Trim(newRec.Outputs[j].Name.Raw());
             handled[j] = true;
         }
     }

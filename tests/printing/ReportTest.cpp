@@ -319,6 +319,50 @@ TEST_F(ReportTest, EntryLayoutsOfTheFunctionKinds) {
         EXPECT_EQ(i->Font.Size, i->X == 0 ? 12 : 9) << i->Text;
 }
 
+// A motor driven by a motor-interface output (direction relay 255) prints that output, as the tree and the
+// contents text show it; only a relay-driven motor prints its direction and power relays.
+TEST_F(ReportTest, MotorEntriesNameTheOutputsThatDriveTheMotor) {
+    inst.Rooms[1].Name = "Living";
+    inst.Rooms[2].Name = "Garage";
+    ModuleRec& relays = inst.Modules[3];
+    Name(relays.Name, "Relays");
+    relays.Type = ModuleType::RelayA;
+    relays.Base = 0;
+    Name(relays.Outputs[0].Name, "Kitchen");
+    Name(relays.Outputs[2].Name, "Garage up/down");
+    relays.Outputs[2].Room = 2;
+    Name(relays.Outputs[3].Name, "Garage power");
+    relays.Outputs[3].Room = 2;
+    ModuleRec& motors = inst.Modules[4];
+    Name(motors.Name, "Motors");
+    motors.Type = ModuleType::MotorInterface;
+    motors.Base = 0;
+    Name(motors.Outputs[0].Name, "Living shutter");
+    motors.Outputs[0].Room = 1;
+    motors.Outputs[0].Icon = DeviceType::Motor;
+    Name(inst.Motors[0].Name, "Living shutter");
+    inst.Motors[0].DirectionRelay = 255;
+    inst.Motors[0].PowerOutput = 1;
+    inst.Motors[0].RunTime = 60;
+    Name(inst.Motors[1].Name, "Garage door");
+    inst.Motors[1].DirectionRelay = 3;
+    inst.Motors[1].PowerOutput = 4;
+    inst.Motors[1].RunTime = 25;
+    RecordingCanvas canvas;
+    ASSERT_EQ(Run({"motors"}, canvas), ReportOutcome::Printed);
+    ASSERT_EQ(canvas.Pages().size(), 1u);
+    std::vector<std::string> lines;
+    for (const ReportItem* i : Body(canvas.Pages()[0])) lines.push_back(i->Text);
+    const std::vector<std::string> expected = {
+        "MTR  00 Living - Motor - Living shutter",
+        "Motor: MOT  01 Living - Motor - Living shutter 60 Sec",
+        "MTR  01 Garage - Not visible - Garage door",
+        "Direction: REL  03 Garage - Not visible - Garage up/down",
+        "Power: REL  04 Garage - Not visible - Garage power 25 Sec",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 TEST_F(ReportTest, ZoneNumbersAndTypesOutsideTheirTablesPrintNoUnrelatedText) {
     Name(inst.Interfaces[3].Name, "Odd");
     inst.Interfaces[3].Type = InterfaceType::Panel4;

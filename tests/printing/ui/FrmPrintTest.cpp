@@ -2,9 +2,11 @@
 // in the busy window, a cancelled run leaving no PDF file.
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 #include "printing/PrinterCanvas.h"
 #include "printing/RecordingCanvas.h"
 #include "tests/support/ConfigFixtures.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ui/ScreenShot.h"
 
 using namespace zeb;
@@ -45,6 +48,52 @@ public:
 private:
     std::size_t& pages_;
 };
+
+// Closes the next message box that comes up and keeps its text.
+class MessageBoxCatcher : public QObject {
+public:
+    MessageBoxCatcher() {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            Texts << box->text();
+            box->close();
+        });
+        timer_.start(10);
+    }
+    QStringList Texts;
+
+private:
+    QTimer timer_;
+};
+
+// A PDF printer writing report.pdf in a folder of its own.
+struct PdfTarget {
+    QTemporaryDir dir;
+    QString pdf = dir.filePath("report.pdf");
+    QPrinter out{QPrinter::HighResolution};
+
+    PdfTarget() {
+        out.setOutputFormat(QPrinter::PdfFormat);
+        out.setOutputFileName(pdf);
+    }
+};
+
+// Prints the flags, the module list and the options sheet into the PDF printer out; what the run did.
+ReportOutcome PrintThreeSections(const Installation& inst, const AppStateRec& app, QPrinter& out,
+                                 bool cancel = false) {
+    FrmPrint d(inst, app, out);
+    for (int s : {0, 17, 18}) d.SectionBox(s)->setChecked(true);
+    d.show();
+    if (cancel) CancelBusyWindowSoon();
+    d.findChild<QPushButton*>("cmdOk")->click();
+    return d.Outcome();
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 }  // namespace
 
@@ -148,26 +197,42 @@ private slots:
     }
 
     void cancelInTheBusyWindowAbandonsTheDocument() {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath("report.pdf");
-        QPrinter out(QPrinter::HighResolution);
-        out.setOutputFormat(QPrinter::PdfFormat);
-        out.setOutputFileName(pdf);
-        FrmPrint d(inst, app, out);
-        for (int s : {0, 17, 18}) d.SectionBox(s)->setChecked(true);
-        d.show();
-        CancelBusyWindowSoon();
-        d.findChild<QPushButton*>("cmdOk")->click();
-        QCOMPARE(d.Outcome(), ReportOutcome::Cancelled);
+        PdfTarget target;
+        const QString& pdf = target.pdf;
+        QPrinter& out = target.out;
+        QCOMPARE(PrintThreeSections(inst, app, out, true), ReportOutcome::Cancelled);
         QVERIFY(!QFile::exists(pdf));
 
         // The same run without Cancel writes the file.
-        FrmPrint again(inst, app, out);
-        for (int s : {0, 17, 18}) again.SectionBox(s)->setChecked(true);
-        again.show();
-        again.findChild<QPushButton*>("cmdOk")->click();
-        QCOMPARE(again.Outcome(), ReportOutcome::Printed);
+        QCOMPARE(PrintThreeSections(inst, app, out), ReportOutcome::Printed);
         QVERIFY(QFile::exists(pdf));
+    }
+
+    // A PDF that cannot be written whole (the disk full) is reported as such, and the file written before
+    // stays as it was; nothing is left beside it.
+    void aPdfThatCannotBeWrittenWholeKeepsThePreviousFile() {
+        PdfTarget target;
+        const QString& pdf = target.pdf;
+        QPrinter& out = target.out;
+        const auto print = [&] { return PrintThreeSections(inst, app, out); };
+        {
+            MessageBoxCatcher boxes;
+            QCOMPARE(print(), ReportOutcome::Printed);
+            QVERIFY(boxes.Texts.isEmpty());
+        }
+        const QByteArray previous = ReadAll(pdf);
+        QVERIFY(previous.size() > 8192);
+        MessageBoxCatcher boxes;
+        ReportOutcome outcome = ReportOutcome::Printed;
+        {
+            testing::FileSizeLimit full(8192);
+            outcome = print();
+        }
+        QCOMPARE(outcome, ReportOutcome::Failed);
+        QTRY_COMPARE(boxes.Texts.size(), 1);
+        QVERIFY2(boxes.Texts[0].startsWith("The report could not be written whole to " + pdf), qPrintable(boxes.Texts[0]));
+        QCOMPARE(ReadAll(pdf), previous);
+        QCOMPARE(QDir(target.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
     }
 
     void busyWindowWhilePrinting() {

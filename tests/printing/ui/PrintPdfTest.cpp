@@ -164,6 +164,29 @@ private slots:
         QVERIFY(!QFile::exists(none));
     }
 
+    // A report that cannot be written whole (a full disk, here a file-size limit whose signal is ignored as
+    // a shell or a scheduler may have it) is an error, and the report written before stays byte for byte.
+    void aReportThatCannotBeWrittenWholeKeepsThePreviousFile() {
+        QTemporaryDir full;
+        const QString out = full.filePath("OUT.pdf");
+        int status = -1;
+        Tool("print " + Quote(voz) + " " + Quote(out), &status);
+        QCOMPARE(status, 0);
+        QFile written(out);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray previous = written.readAll();
+        written.close();
+        QVERIFY(previous.size() > 80 * 1024);
+
+        const QString said = Run(QStringLiteral("ulimit -f 80; trap \"\" XFSZ; \"%1\" print \"%2\" \"%3\" 2>&1; echo \"exit $?\"")
+                                     .arg(VOZTOOL_PATH, voz, out));
+        QVERIFY2(said.contains("could not be written whole to " + out), qPrintable(said));
+        QVERIFY2(said.trimmed().endsWith("exit 1"), qPrintable(said));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), previous);
+        QCOMPARE(QDir(full.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"OUT.pdf"});
+    }
+
     // The interface sheets: one page per named interface, the key headings at their places, every
     // engraving printed on the picture too; a touch panel's and an analogue module's sheet for review.
     void interfaceSheets() {

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QFile>
 #include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -60,12 +59,11 @@ int RunPrint(const Args& args) {
     zeb::AppStateRec state;
     if (!LoadForTool(args[0], inst, state)) return 1;
 
-    // The PDF is written beside the target and renamed over it only when complete.
+    // The printer canvas writes the PDF beside the target and puts it in place only when it is whole.
     const QString out = QString::fromStdString(args[1]);
-    const QString part = out + ".part";
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(part);
+    printer.setOutputFileName(out);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
 
@@ -75,20 +73,9 @@ int RunPrint(const Args& args) {
     source.PanelPictureSize = zeb::PanelPictureSizeMm;
     source.FileName = state.ConfigFileName;
     source.DateText = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
-    const zeb::ReportOutcome r = zeb::RunReport(canvas, source, ticked);
-    if (r != zeb::ReportOutcome::Printed) {
-        QFile::remove(part);
-        std::fprintf(stderr, "voztool: the report could not be written to %s\n", args[1].c_str());
-        return 1;
-    }
-    if (!QFile::exists(part)) {
-        std::fprintf(stderr, "voztool: the report has no page\n");
-        return 1;
-    }
-    QFile::remove(out);
-    if (!QFile::rename(part, out)) {
-        QFile::remove(part);
-        std::fprintf(stderr, "voztool: %s could not be written\n", args[1].c_str());
+    if (zeb::RunReport(canvas, source, ticked) != zeb::ReportOutcome::Printed) {
+        std::fprintf(stderr, "voztool: the report could not be written whole to %s; the file is left as it was\n",
+                     args[1].c_str());
         return 1;
     }
     return 0;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -18,6 +19,7 @@
 #include "editors/lists/FrmList.h"
 #include "link/LivePoll.h"
 #include "model/Installation.h"
+#include "model/Creation.h"
 #include "model/Kinds.h"
 #include "model/ModelSetup.h"
 #include "model/NameTables.h"
@@ -26,6 +28,7 @@
 #include "model/Strings.h"
 #include "model/ui/EditorDispatch.h"
 #include "shell/ShellDialogs.h"
+#include "texts/ElementCreation.h"
 #include "tests/shell/DialogTestSupport.h"
 #include "tests/support/ui/ScreenShot.h"
 
@@ -37,6 +40,7 @@ namespace {
 struct EditorCall {
     QString Form;
     QVariant NewGroup, NewFnc, NewLd, Action;
+    bool WaitCursor = false;  // the wait cursor was up when the editor showed
 };
 std::vector<EditorCall> editorCalls;
 
@@ -48,7 +52,9 @@ public:
 protected:
     void showEvent(QShowEvent* e) override {
         QDialog::showEvent(e);
-        editorCalls.push_back({form_, property("NewGroup"), property("NewFnc"), property("NewLd"), property("Action")});
+        const QCursor* cursor = QApplication::overrideCursor();
+        editorCalls.push_back({form_, property("NewGroup"), property("NewFnc"), property("NewLd"), property("Action"),
+                               cursor && cursor->shape() == Qt::WaitCursor});
         QTimer::singleShot(0, this, [this] {
             SetEditAccepted(accept_);
             if (accept_) accept();
@@ -176,8 +182,10 @@ private slots:
     void deleteAsksClearsPurgesAndRemovesTheRow();
     void functionsAndRoomsThroughTheDispatch();
     void editTakesTheSelectionEnd();
+    void editorShowsWithTheNormalCursor();
     void testFrameAndSwitching();
     void okRebuildsTheTree();
+    void everyEntryFitsInEveryLanguage();
 };
 
 void FrmListTest::modesGroupsAndScreens() {
@@ -499,6 +507,44 @@ void FrmListTest::editTakesTheSelectionEnd() {
     QCOMPARE(w->RowKey(w->Row()), w->RowKey(7));
 }
 
+// Edit and a double click on a row: the editor is used with the normal cursor, and none is left over after
+// it closed.
+void FrmListTest::editorShowsWithTheNormalCursor() {
+    Rig rig(0);
+    OutputsFixture(*rig.h.Inst);
+    RegisterStandIn("FrmOutput");
+    RegisterStandIn("FrmName");
+    struct Case {
+        int mode, group;
+        bool doubleClick;
+        const char* form;
+    };
+    const Case cases[] = {
+        {1, 1, false, "FrmOutput"}, {1, 1, true, "FrmOutput"}, {1, 0, false, "FrmName"},
+        {3, 15, false, "FrmName"},  {3, 15, true, "FrmName"},
+    };
+    for (const Case& c : cases) {
+        const QString what = QStringLiteral("mode %1 group %2%3").arg(c.mode).arg(c.group).arg(c.doubleClick ? " double click" : "");
+        auto w = rig.Open(c.mode, c.group);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        editorCalls.clear();
+        if (c.doubleClick) {
+            QTableWidget* grid = w->Grid();
+            const QPoint at = grid->visualRect(grid->model()->index(1, 0)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        } else {
+            w->SelectRow(1);
+            w->cmdListEdit_Click();
+        }
+        QVERIFY2(editorCalls.size() == 1, qPrintable(what));
+        QCOMPARE(editorCalls[0].Form, QString(c.form));
+        QVERIFY2(!editorCalls[0].WaitCursor, qPrintable(what));
+        QVERIFY2(!QApplication::overrideCursor(), qPrintable(what));
+    }
+}
+
 void FrmListTest::testFrameAndSwitching() {
     Rig rig(0);
     OutputsFixture(*rig.h.Inst);
@@ -589,6 +635,107 @@ void FrmListTest::okRebuildsTheTree() {
     auto x = rig.Open(3, 8);
     x->reject();  // the title bar's close: no rebuild
     QCOMPARE(rig.treeBuilt, 1);
+}
+
+namespace {
+
+// The cells and group names of the window whose text does not show whole: wider than its cell (the span of
+// a cell that runs over the empty columns after it) or its cell not wholly inside the list.
+QStringList ClippedEntries(const FrmList& w) {
+    const QTableWidget* g = w.Grid();
+    const QFontMetrics fm(g->font());
+    const int margin = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    QStringList clipped;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        if (g->isRowHidden(r)) continue;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const QTableWidgetItem* item = g->item(r, c);
+            if (g->isColumnHidden(c) || !item || item->text().isEmpty()) continue;
+            const QRect cell = g->visualRect(g->model()->index(r, c));
+            if (fm.horizontalAdvance(item->text()) + margin > cell.width() || cell.left() < 0 ||
+                cell.right() >= g->viewport()->width())
+                clipped << item->text();
+        }
+    }
+    const QComboBox* groups = w.Groups();
+    const int arrow = groups->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, groups) + 12;
+    for (int i = 0; i < groups->count(); ++i)
+        if (groups->fontMetrics().horizontalAdvance(groups->itemText(i)) + arrow > groups->width())
+            clipped << groups->itemText(i);
+    return clipped;
+}
+
+}  // namespace
+
+// The outputs of the group All and every group of the functions, in each of the eight languages: every
+// entry shows whole, the icon and room texts of the language, the not-connected outputs' default names
+// and names of kind names and numbers included.
+void FrmListTest::everyEntryFitsInEveryLanguage() {
+    RegisterStandIn("FrmName");
+    const int groups[] = {5, 6, 7, 8, 9, 10, 11, 54, 60, 3, 4, 15};
+    for (int offset : {0, 5000, 10000, 20000, 30000, 40000, 50000, 60000}) {
+        Rig rig(0);
+        Installation& inst = *rig.h.Inst;
+        rig.h.App.IniLanguage = offset;
+        ResetInstallation(inst, rig.h.App);  // a new installation in the language, which it selects
+        ApplyLanguage(TableMode{});
+        QCOMPARE(LanguageOffset(), offset);
+        SetModel(inst, ModelIndex::Magnora);
+        inst.Rooms[1].Name = "Living room";
+        inst.Rooms[2].Name = "Master bedroom upstairs 2";
+        AddModule(inst, 1, ModuleType::RelayA, 0, {}, "Relays");
+        AddModule(inst, 2, ModuleType::Dimmer8, 0, {}, "Dimmers");
+        for (std::size_t i = 0; i < 8; ++i) {
+            for (ModuleRec* m : {&inst.Modules[1], &inst.Modules[2]}) {
+                OutputRec& o = m->Outputs[i];
+                o.Name = KindNames[m == &inst.Modules[1] ? 1 : 2] + " " + std::to_string(i + 1);
+                o.Icon = static_cast<Byte>(i % (m == &inst.Modules[1] ? 6 : 4));
+                o.Room = static_cast<Byte>(i % 3);
+            }
+        }
+        std::uint8_t type = 0;
+        for (int n : {1, 12, 250}) {
+            std::string name;
+            CreateModuleOrInterface(inst, 0, n, name, type, true);
+        }
+        for (int kind : groups) {
+            for (int icon = 0; icon <= 6; ++icon) {
+                const int index = FindFreeElement(inst, kind, true);
+                if (index < 0) break;
+                InitNewElement(inst, kind, index, KindNames[static_cast<std::size_t>(kind)] + " " + std::to_string(index));
+                if (kind == 8) inst.LocalMoods[static_cast<std::size_t>(index)].Icon = static_cast<Byte>(icon);
+                if (kind == 9) inst.TimedLocalMoods[static_cast<std::size_t>(index)].Icon = static_cast<Byte>(icon);
+                if (kind == 10) inst.GeneralMoods[static_cast<std::size_t>(index)].Icon = static_cast<Byte>(icon);
+                if (kind == 8) inst.LocalMoods[static_cast<std::size_t>(index)].Room = static_cast<Byte>(icon % 3);
+            }
+        }
+
+        const QString language = QString::number(offset);
+        auto outputs = rig.Open(1, 1);
+        outputs->show();
+        QVERIFY(QTest::qWaitForWindowExposed(outputs.get()));
+        QCOMPARE(outputs->Grid()->rowCount(), 1 + 8 + 8 + 3);
+        QStringList clipped = ClippedEntries(*outputs);
+        QVERIFY2(clipped.isEmpty(), qPrintable(language + ": " + clipped.join(" | ")));
+        test::SaveScreen(*outputs, "FrmList_Outputs_All_" + language);
+
+        auto functions = rig.Open(3, 5);
+        functions->show();
+        QVERIFY(QTest::qWaitForWindowExposed(functions.get()));
+        for (int group : groups) {
+            functions->Groups()->setCurrentIndex(functions->Groups()->findData(group));
+            QCOMPARE(functions->Group(), group);
+            QApplication::processEvents();
+            clipped = ClippedEntries(*functions);
+            QVERIFY2(clipped.isEmpty(), qPrintable(language + " group " + QString::number(group) + ": " + clipped.join(" | ")));
+            if (group == 8) {
+                functions->SelectRow(1);
+                test::SaveScreen(*functions, "FrmList_Functions_LocalMood_" + language);
+            }
+        }
+    }
+    SetLanguageOffset(0);
+    ApplyLanguage(TableMode{});
 }
 
 QTEST_MAIN(FrmListTest)

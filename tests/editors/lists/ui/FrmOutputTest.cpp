@@ -11,12 +11,15 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "configfile/ConfigFile.h"
 #include "editors/lists/FrmList.h"
 #include "editors/lists/FrmOutput.h"
 #include "model/Kinds.h"
+#include "model/RecordCodec.h"
 #include "model/NameTables.h"
 #include "model/Prompter.h"
 #include "model/ui/EditorDispatch.h"
@@ -27,6 +30,8 @@
 #include "shell/ProgramData.h"
 #include "shell/ShellHooks.h"
 #include "tests/shell/DialogTestSupport.h"
+#include "tests/support/FullWidthNames.h"
+#include "tests/support/SampleInstallation.h"
 #include "tests/support/ToolRunner.h"
 #include "tests/support/ui/ScreenShot.h"
 
@@ -310,6 +315,145 @@ private slots:
         e.CmdOkClick();
         QVERIFY(!e.isVisible());
         QCOMPARE(int(h.Inst->Modules[0].Outputs[0].Time), 255);
+    }
+
+    // A ramp or pulse the box shows otherwise than stored (a ramp of 0 shows as 0.5 s, a pulse of 20 as
+    // 600 mSec) is stored as shown once the box is left or a spin button is pressed, also at a limit.
+    void LeavingOrSteppingAValueBoxStoresWhatItShows() {
+        enum class Act { Leave, Down, Up };
+        struct Case {
+            int type;
+            int stored;
+            Act act;
+            int expected;
+            const char* shown;
+        };
+        const Case cases[] = {
+            {ModuleType::Dimmer8, 0, Act::Leave, 1, "0.5 s"},
+            {ModuleType::Dimmer8, 0, Act::Down, 1, "0.5 s"},
+            {ModuleType::Dimmer8, 0, Act::Up, 2, "1.0 s"},
+            {ModuleType::MotorInterface, 20, Act::Leave, 15, "600 mSec"},
+            {ModuleType::MotorInterface, 20, Act::Up, 15, "600 mSec"},
+            {ModuleType::MotorInterface, 20, Act::Down, 14, "560 mSec"},
+        };
+        for (const Case& c : cases) {
+            const QString what = QStringLiteral("type %1 stored %2 act %3").arg(c.type).arg(c.stored).arg(int(c.act));
+            Harness h;
+            Put(*h.Inst, 0, c.type, 0).Outputs[2].Time = static_cast<Byte>(c.stored);
+            FrmOutput e(h.Ctx);
+            Open(e, c.type == ModuleType::Dimmer8 ? ListGroup::DimmerModules : ListGroup::RelayModules, 0, 0);
+            e.NumberButton(2)->click();
+            ValueBox* box = c.type == ModuleType::Dimmer8 ? e.RampBox() : e.PulseBox();
+            QVERIFY2(box->isVisible(), qPrintable(what));
+            switch (c.act) {
+                case Act::Leave:
+                    box->LineEdit()->setFocus(Qt::MouseFocusReason);
+                    e.ModuleNameBox()->setFocus(Qt::MouseFocusReason);
+                    break;
+                case Act::Down: box->DownButton()->click(); break;
+                case Act::Up: box->UpButton()->click(); break;
+            }
+            QCOMPARE(box->LineEdit()->text(), QString(c.shown));
+            QVERIFY2(e.Editing()->ModuleCopy.Outputs[2].Time == c.expected, qPrintable(what));
+            e.CmdOkClick();
+            QVERIFY2(!e.isVisible(), qPrintable(what));
+            QVERIFY2(h.Inst->Modules[0].Outputs[2].Time == c.expected, qPrintable(what));
+        }
+    }
+
+    // OK without an edit stores every name byte for byte: names at their field's full width holding the
+    // bytes the code page leaves undefined, and names led by blanks (one of them a motor output's, whose
+    // motor function keeps its name too), on every module of the sample. A name the installer typed is
+    // stored as typed.
+    void OkWithoutAnEditKeepsEveryStoredName() {
+        Harness h;
+        zeb::testing::MakeSampleInstallation(*h.Inst, h.App);
+        // Every named motor-interface output has its motor function, so OK makes none.
+        MotorRec& kitchen = h.Inst->Motors[1];
+        kitchen.Name = "Blinds kitchen";
+        kitchen.DirectionRelay = 255;
+        kitchen.PowerOutput = 2;
+        kitchen.RunTime = 60;
+        zeb::testing::MakeNamesFullWidth(*h.Inst);
+        h.Inst->Modules[1].Outputs[7].Name = "  Led by blanks";
+        h.Inst->Modules[3].Outputs[1].Name = "  Blinds kitchen";
+        kitchen.Name = "  Blinds kitchen";
+        const auto bytes = [&h] {
+            std::vector<std::uint8_t> out;
+            ByteWriter w(out);
+            for (const ModuleRec& m : h.Inst->Modules) Encode(w, m);
+            for (const MotorRec& m : h.Inst->Motors) Encode(w, m);
+            return out;
+        };
+        const std::vector<std::uint8_t> before = bytes();
+        int opened = 0;
+        for (int q = 0; q < static_cast<int>(ModuleCount); ++q) {
+            if (h.Inst->Modules[static_cast<std::size_t>(q)].Type == 0) continue;
+            FrmOutput e(h.Ctx);
+            Open(e, ListGroup::RelayModules, 0, q);
+            QCOMPARE(e.ModuleIndex(), q);
+            e.CmdOkClick();
+            QVERIFY(!e.isVisible());
+            ++opened;
+        }
+        QCOMPARE(opened, 3);
+        QVERIFY(bytes() == before);
+
+        // Typed names are stored as typed; the other names of the module stay as they were.
+        const ModuleRec stored = h.Inst->Modules[1];
+        FrmOutput e(h.Ctx);
+        Open(e, ListGroup::RelayModules, 0, 1);
+        e.OutputName(0)->setFocus();
+        e.OutputName(0)->selectAll();
+        QTest::keyClicks(e.OutputName(0), "Hall");
+        e.ModuleNameBox()->setFocus();
+        e.ModuleNameBox()->selectAll();
+        QTest::keyClicks(e.ModuleNameBox(), "Ground floor");
+        e.CmdOkClick();
+        const ModuleRec& now = h.Inst->Modules[1];
+        QCOMPARE(now.Name.TrimmedString(), std::string("Ground floor"));
+        QCOMPARE(now.Outputs[0].Name.TrimmedString(), std::string("Hall"));
+        for (std::size_t i = 1; i < 8; ++i) QVERIFY(now.Outputs[i].Name == stored.Outputs[i].Name);
+    }
+
+    // Tab goes in reading order: name, type, each shown row's boxes, the selected output's values, OK and
+    // Cancel; the number buttons on the picture are passed over.
+    void TabFollowsTheReadingOrder() {
+        struct Case {
+            int type;
+            int rows;
+            const char* value;
+        };
+        const Case cases[] = {
+            {ModuleType::RelayA, 8, nullptr},
+            {ModuleType::Dimmer8, 8, "TxtRamp"},
+            {ModuleType::MotorInterface, 4, "TxtPulse"},
+        };
+        for (const Case& c : cases) {
+            Harness h;
+            Put(*h.Inst, 0, c.type, 0);
+            FrmOutput e(h.Ctx);
+            Open(e, ListGroup::RelayModules, 0, 0);
+            QStringList expected{"TxtName", "CmbType"};
+            for (int i = 0; i < c.rows; ++i)
+                expected << QStringLiteral("TxtNameOut_%1").arg(i) << QStringLiteral("CmbLoad_%1").arg(i)
+                         << QStringLiteral("CmbRoom_%1").arg(i) << QStringLiteral("CmdRoom_%1").arg(i);
+            expected << "TxtPower";
+            if (c.value) expected << c.value;
+            expected << "cmdOk" << "cmdCancel";
+            e.ModuleNameBox()->setFocus(Qt::TabFocusReason);
+            QStringList seen;
+            for (int n = 0; n < expected.size(); ++n) {
+                QWidget* w = QApplication::focusWidget();
+                QVERIFY(w);
+                // A value box's text field stands for its box.
+                seen << (qobject_cast<ValueBox*>(w->parentWidget()) ? w->parentWidget()->objectName() : w->objectName());
+                QTest::keyClick(w, Qt::Key_Tab);
+            }
+            QCOMPARE(seen, expected);
+            QCOMPARE(QApplication::focusWidget(), e.ModuleNameBox());
+            e.reject();
+        }
     }
 
     // OK on a motor interface: output 2 named Door gets motor function Door; a later new name renames it.
