@@ -160,11 +160,13 @@ QLineEdit* ElementEditor::MakeRecordTextBox(QWidget* parent, const QString& obje
     return box;
 }
 
-void ElementEditor::ShowRawText(QLineEdit& box, std::string_view raw) {
+void ElementEditor::ShowRawText(QLineEdit& box, std::string_view raw) { ShowRawText(box, raw, raw); }
+
+void ElementEditor::ShowRawText(QLineEdit& box, std::string_view shown, std::string_view stored) {
     // A control character read from a damaged file is not shown. The box keeps the bytes it was given,
     // so that it gives them back whole while the installer leaves its text as shown.
-    box.setText(WithoutControls(RawToQString(raw)));
-    box.setProperty(ShownRawProperty, QByteArray(raw.data(), static_cast<qsizetype>(raw.size())));
+    box.setText(WithoutControls(RawToQString(shown)));
+    box.setProperty(ShownRawProperty, QByteArray(stored.data(), static_cast<qsizetype>(stored.size())));
     box.setProperty(ShownTextProperty, box.text());
 }
 

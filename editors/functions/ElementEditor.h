@@ -146,6 +146,9 @@ protected:
         field.Assign(RawTextOf(box));
     }
     static void ShowRawText(QLineEdit& box, std::string_view raw);
+    // Shows the text of shown; while the box keeps that text, RawTextOf gives back stored (the whole field,
+    // blanks the box does not show included).
+    static void ShowRawText(QLineEdit& box, std::string_view shown, std::string_view stored);
     static std::string RawTextOf(const QLineEdit& box);
     // True when the box's text is blank after right-trimming.
     static bool IsBlankName(const QLineEdit& box);

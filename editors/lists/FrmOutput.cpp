@@ -163,9 +163,8 @@ FrmOutput::FrmOutput(const ShellDialogContext& ctx, QWidget* parent)
             w->installEventFilter(this);
         connect(toets_[k], &QPushButton::clicked, this, [this, i] { ToetsClick(i); });
         connect(txtNameOut_[k], &QLineEdit::textEdited, this, [this, i] {
-            if (editing_)
-                editing_->ModuleCopy.Outputs[static_cast<std::size_t>(i)].Name =
-                    RecordBytesOf(*txtNameOut_[static_cast<std::size_t>(i)]);
+            if (editing_) StoreRecordText(editing_->ModuleCopy.Outputs[static_cast<std::size_t>(i)].Name,
+                                          *txtNameOut_[static_cast<std::size_t>(i)]);
         });
         connect(cmbLoad_[k], &QComboBox::currentIndexChanged, this, [this, i] { CmbLoadChange(i); });
         connect(cmbRoom_[k], &QComboBox::currentIndexChanged, this, [this, i] { CmbRoomChange(i); });
@@ -396,15 +395,7 @@ void FrmOutput::ShowClassFields() {
 // ---- Rows ----
 
 void FrmOutput::ShowStoredText(QLineEdit& box, std::string_view field) {
-    ShowRawText(box, Trim(std::string(field)));
-    box.setProperty("storedText", box.text());
-    box.setProperty("storedBytes", QByteArray(field.data(), static_cast<qsizetype>(field.size())));
-}
-
-std::string FrmOutput::RecordBytesOf(const QLineEdit& box) {
-    const QVariant shown = box.property("storedText");
-    if (shown.isValid() && shown.toString() == box.text()) return box.property("storedBytes").toByteArray().toStdString();
-    return RawTextOf(box);
+    ShowRawText(box, Trim(std::string(field)), field);
 }
 
 void FrmOutput::SetRowLook(int i, bool highlighted) {
@@ -570,12 +561,12 @@ bool FrmOutput::WriteBack() {
     if (!editing_) return false;
     std::array<OutputModuleEditing::RowChoice, 8> rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].Name = RecordBytesOf(*txtNameOut_[i]);
+        rows[i].Name = RawTextOf(*txtNameOut_[i]);
         rows[i].Icon = SelectedData(*cmbLoad_[i]);
         const auto room = SelectedData(*cmbRoom_[i]);
         if (room && (*room & 0xFF) != NewItemData) rows[i].Room = *room & 0xFF;
     }
-    editing_->Store(editing_->BuildRecord(RecordBytesOf(*txtName_), SelectedData(*cmbType_), rows));
+    editing_->Store(editing_->BuildRecord(RawTextOf(*txtName_), SelectedData(*cmbType_), rows));
     return true;
 }
 

@@ -87,10 +87,8 @@ private:
     void CmdRoomClick(int i);
     void SetRowLook(int i, bool highlighted);
     // A record text in a name box: shown without its surrounding blanks, with the field's bytes kept beside
-    // it. RecordBytesOf gives those bytes back while the box shows what it was given (a box the installer
-    // left as it was stores the field unchanged, even bytes the box cannot show), else the text as typed.
+    // it, so that a box the installer left as it was stores the field unchanged (RawTextOf).
     static void ShowStoredText(QLineEdit& box, std::string_view field);
-    static std::string RecordBytesOf(const QLineEdit& box);
     void StoreValue(ValueBox* box);
     int RowOf(QObject* control) const;
     bool ClampTypedValue(ValueBox* box);
