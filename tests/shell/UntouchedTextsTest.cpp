@@ -32,41 +32,6 @@ using zeb::testing::FullWidthName;
 
 namespace {
 
-using StoredTexts = std::vector<std::pair<std::string, std::string>>;
-
-template <typename Array>
-void AddNames(StoredTexts& texts, const char* what, const Array& records) {
-    for (std::size_t i = 0; i < records.size(); ++i)
-        texts.emplace_back(what + std::to_string(i), std::string(records[i].Name.Raw()));
-}
-
-// Every text of the installation with a label, padding included.
-StoredTexts TextsOf(const Installation& inst) {
-    StoredTexts texts;
-    AddNames(texts, "room ", inst.Rooms);
-    AddNames(texts, "not connected ", inst.NotConnected);
-    AddNames(texts, "flag ", inst.Flags);
-    AddNames(texts, "sensor ", inst.Sensors);
-    AddNames(texts, "audio zone ", inst.AudioZones);
-    AddNames(texts, "motor ", inst.Motors);
-    AddNames(texts, "local mood ", inst.LocalMoods);
-    AddNames(texts, "general mood ", inst.GeneralMoods);
-    AddNames(texts, "timed function ", inst.TimedFunctions);
-    AddNames(texts, "if-then-else ", inst.IfThenElses);
-    AddNames(texts, "interface ", inst.Interfaces);
-    AddNames(texts, "module ", inst.Modules);
-    const SystemSettingsRec& ss = inst.SystemSettings;
-    const ModemSettingsRec& modem = inst.ModemSettings;
-    for (const auto& [what, text] :
-         {std::pair{"site name", &ss.SiteName}, {"site address 1", &ss.SiteAddress1},
-          {"site address 2", &ss.SiteAddress2}, {"installer name", &ss.InstallerName},
-          {"installer address 1", &ss.InstallerAddress1}, {"installer address 2", &ss.InstallerAddress2},
-          {"modem init string", &modem.InitString}, {"phone number", &modem.PhoneNumber},
-          {"call-back number", &modem.CallBackNumber}})
-        texts.emplace_back(what, std::string(text->Raw()));
-    return texts;
-}
-
 // The sample house with every name at its field's full width, the site, the installer and the modem
 // texts filled as well, then brought to its model as a load does.
 void MakeFullWidthInstallation(Harness& h) {
@@ -163,13 +128,11 @@ private slots:
             MakeFullWidthInstallation(h);
             RecordingPrompter prompter;
             ScopedPrompter scoped(prompter);
-            const StoredTexts before = TextsOf(*h.Inst);
+            const std::vector<std::string> before = zeb::testing::StoredTexts(*h.Inst);
             row.openAndOk(h);
-            const StoredTexts after = TextsOf(*h.Inst);
-            QCOMPARE(after.size(), before.size());
-            for (std::size_t i = 0; i < before.size(); ++i)
-                QVERIFY2(after[i].second == before[i].second,
-                         qPrintable(QStringLiteral("%1: %2 changed").arg(row.dialog, before[i].first.c_str())));
+            const std::vector<std::string> after = zeb::testing::StoredTexts(*h.Inst);
+            QVERIFY2(after == before, qPrintable(QStringLiteral("%1: %2").arg(
+                                          row.dialog, zeb::testing::FirstTextDifference(before, after).c_str())));
         }
     }
 };

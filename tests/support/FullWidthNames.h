@@ -5,6 +5,7 @@
 // compare every text field with the copy taken before.
 
 #include <string>
+#include <vector>
 
 #include "model/Installation.h"
 
@@ -21,5 +22,13 @@ std::string FullWidthName(const std::string& stem, std::size_t width);
 // and engravings, messages with their lines, sensors, audio zones, alarm-zone names, the site and
 // installer texts) a full-width name built by FullWidthName from its present name.
 void MakeNamesFullWidth(Installation& inst);
+
+// Every text field of inst, padding included, each as "where: bytes" (names of every array, message lines,
+// key remarks and engravings, output names, the site, installer and modem texts), in a fixed order.
+std::vector<std::string> StoredTexts(const Installation& inst);
+
+// The first entry that differs between two StoredTexts lists, both versions written with their bytes
+// outside printable ASCII as \xNN; empty when the lists are the same.
+std::string FirstTextDifference(const std::vector<std::string>& before, const std::vector<std::string>& after);
 
 }  // namespace zeb::testing

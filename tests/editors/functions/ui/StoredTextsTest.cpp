@@ -26,75 +26,6 @@
 using namespace zeb;
 using namespace zeb::test;
 
-namespace {
-
-// Every text field of the installation, each labelled with where it lives.
-std::vector<std::string> StoredTexts(const Installation& inst) {
-    std::vector<std::string> out;
-    auto add = [&out](const std::string& where, std::string_view raw) { out.push_back(where + ": " + std::string(raw)); };
-    auto names = [&add](const char* array, const auto& records) {
-        for (std::size_t i = 0; i < records.size(); ++i) add(array + std::to_string(i), records[i].Name.Raw());
-    };
-    names("Rooms", inst.Rooms);
-    names("NotConnected", inst.NotConnected);
-    names("Transparents", inst.Transparents);
-    names("Flags", inst.Flags);
-    names("TimedFunctions", inst.TimedFunctions);
-    names("IfThenElses", inst.IfThenElses);
-    names("Fans", inst.Fans);
-    names("Motors", inst.Motors);
-    names("LocalMoods", inst.LocalMoods);
-    names("TimedLocalMoods", inst.TimedLocalMoods);
-    names("GeneralMoods", inst.GeneralMoods);
-    names("Sensors", inst.Sensors);
-    names("AudioZones", inst.AudioZones);
-    names("SecurityZoneNames", inst.SecurityZoneNames);
-    names("Conditions", inst.Conditions);
-    names("ProcessFunctions", inst.ProcessFunctions);
-    names("Messages", inst.Messages);
-    for (std::size_t i = 0; i < inst.Messages.size(); ++i) {
-        add("Messages" + std::to_string(i) + ".Line1", inst.Messages[i].Line1.Raw());
-        add("Messages" + std::to_string(i) + ".Line2", inst.Messages[i].Line2.Raw());
-    }
-    names("Interfaces", inst.Interfaces);
-    for (std::size_t i = 0; i < inst.Interfaces.size(); ++i) {
-        for (std::size_t k = 0; k < inst.Interfaces[i].Buttons.size(); ++k) {
-            const ButtonRec& key = inst.Interfaces[i].Buttons[k];
-            const std::string where = "Interfaces" + std::to_string(i) + ".Key" + std::to_string(k);
-            add(where + ".Comment", key.Comment.Raw());
-            add(where + ".EngravingTop", key.EngravingTop.Raw());
-            add(where + ".EngravingBottom", key.EngravingBottom.Raw());
-        }
-    }
-    names("Modules", inst.Modules);
-    for (std::size_t i = 0; i < inst.Modules.size(); ++i)
-        names(("Modules" + std::to_string(i) + ".Output").c_str(), inst.Modules[i].Outputs);
-    const SystemSettingsRec& sys = inst.SystemSettings;
-    for (const NameText* text : {&sys.SiteName, &sys.SiteAddress1, &sys.SiteAddress2, &sys.InstallerName,
-                                 &sys.InstallerAddress1, &sys.InstallerAddress2})
-        add("SystemSettings", text->Raw());
-    return out;
-}
-
-// A text with its bytes above 0x7E written as \xNN, for the failure message.
-QString Escaped(const std::string& text) {
-    QString out;
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        out += b >= 0x20 && b < 0x7F ? QString(QChar(b)) : QStringLiteral("\\x%1").arg(b, 2, 16, QLatin1Char('0'));
-    }
-    return out;
-}
-
-// The first text that differs, or an empty text.
-QString FirstDifference(const std::vector<std::string>& before, const std::vector<std::string>& after) {
-    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
-        if (before[i] != after[i]) return Escaped(before[i]) + QStringLiteral("  became  ") + Escaped(after[i]);
-    return before.size() == after.size() ? QString() : QStringLiteral("different number of texts");
-}
-
-}  // namespace
-
 // Gives the test access to the record-text boxes of the editor base.
 class StoredTextsAccess : public ElementEditor {
 public:
@@ -144,7 +75,7 @@ private slots:
         RegisterShellEditors(h.Ctx);
         RecordingPrompter prompter;
         ScopedPrompter scoped(prompter);
-        const std::vector<std::string> before = StoredTexts(*h.Inst);
+        const std::vector<std::string> before = zeb::testing::StoredTexts(*h.Inst);
         bool pressed = false;
         OnModal([&pressed](QDialog& d) {
             pressed = true;
@@ -154,8 +85,8 @@ private slots:
         QVERIFY(!EditElement(*h.Inst, kind, index));
         QVERIFY(pressed);
         QVERIFY2(prompter.Boxes.empty(), prompter.Boxes.empty() ? "" : prompter.Boxes.front().Text.c_str());
-        const std::vector<std::string> after = StoredTexts(*h.Inst);
-        QVERIFY2(before == after, qPrintable(FirstDifference(before, after)));
+        const std::vector<std::string> after = zeb::testing::StoredTexts(*h.Inst);
+        QVERIFY2(before == after, zeb::testing::FirstTextDifference(before, after).c_str());
     }
 
     // A box gives back the bytes it was shown while its text is as shown, control characters of a damaged
