@@ -245,9 +245,10 @@ void FrmTouchDef::FillKeyDataLists() {
     {
         const QSignalBlocker block(cboGalaxy_);
         cboGalaxy_->clear();
+        // "None", the five events, then the zones of line 1 and of line 2.
         cboGalaxy_->addItem(none, 0);
-        for (int code = 1; code <= 248; ++code) cboGalaxy_->addItem(AlarmCodeText(code), code);
         for (int code = 250; code <= 254; ++code) cboGalaxy_->addItem(QString::fromStdString(GetText(1039 + code - 250)), code);
+        for (int code = 1; code <= 248; ++code) cboGalaxy_->addItem(AlarmCodeText(code), code);
     }
 }
 

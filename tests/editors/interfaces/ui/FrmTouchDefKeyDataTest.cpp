@@ -499,6 +499,29 @@ private slots:
         third->CancelButton()->click();
     }
 
+    // The code list in its order: "None", the five events, the zones of line 1 (modules 00..15), then those of
+    // line 2 (modules 00..14); the item data is the code.
+    void alarmCodeListOrder() {
+        Fixture f;
+        f.Put(40, InterfaceType::Galaxy, "Alarm");
+        auto dlg = Open(f, 40);
+        dlg->toets_Click(0);
+        QList<QPair<QString, int>> expected{{QString::fromStdString(GetText(207)), 0}};
+        for (int code = 250; code <= 254; ++code) expected.append({QString::fromStdString(GetText(1039 + code - 250)), code});
+        for (int line = 1; line <= 2; ++line)
+            for (int module = 0; module <= (line == 1 ? 15 : 14); ++module)
+                for (int zone = 1; zone <= 8; ++zone)
+                    expected.append({QStringLiteral("%1%2%3").arg(line).arg(module, 2, 10, QLatin1Char('0')).arg(zone),
+                                     (line - 1) * 128 + module * 8 + zone});
+        QComboBox* codes = List(*dlg, "CboGalaxy");
+        QList<QPair<QString, int>> shown;
+        for (int i = 0; i < codes->count(); ++i) shown.append({codes->itemText(i), codes->itemData(i).toInt()});
+        QCOMPARE(shown, expected);
+        QCOMPARE(shown[6], (QPair<QString, int>{QStringLiteral("1001"), 1}));
+        QCOMPARE(shown.last(), (QPair<QString, int>{QStringLiteral("2148"), 248}));
+        dlg->CancelButton()->click();
+    }
+
     void cancelAfterEveryPanelLeavesTheFile() {
         Fixture f;
         Refer(f.Inst().Interfaces[7].Buttons[0], ElementKind::Sensor, 1);
