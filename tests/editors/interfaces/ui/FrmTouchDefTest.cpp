@@ -6,16 +6,15 @@
 #include <QtTest>
 
 #include "configfile/ConfigFile.h"
-#include "configfile/CurrentSections.h"
 #include "editors/interfaces/FrmTouchDef.h"
 #include "model/Creation.h"
 #include "model/Kinds.h"
 #include "model/NameTables.h"
 #include "model/Prompter.h"
-#include "model/RecordCodec.h"
 #include "model/Reset.h"
 #include "model/ui/EditorDispatch.h"
 #include "tests/shell/DialogTestSupport.h"
+#include "tests/support/ConfigFixtures.h"
 #include "tests/support/FullWidthNames.h"
 #include "tests/support/SampleInstallation.h"
 #include "tests/editors/interfaces/ui/TouchDefTestSupport.h"
@@ -175,22 +174,6 @@ void ChooseType(FrmTouchDef& dlg, int type) {
 }
 
 QRgb Back(const FrmTouchDef& dlg, int k) { return dlg.Toets(k)->BackColor().rgb(); }
-
-// The first record of the saved sections in which two installations differ ("Sensors 3"), or empty.
-QString FirstDifference(const Installation& a, const Installation& b) {
-    std::vector<std::vector<std::uint8_t>> left;
-    ForEachCurrentSection(a, true, [&](const char*, auto records) {
-        for (const auto& r : records) left.push_back(EncodeRecord(r));
-    });
-    QString found;
-    std::size_t i = 0;
-    ForEachCurrentSection(b, true, [&](const char* name, auto records) {
-        for (std::size_t n = 0; n < records.size(); ++n, ++i)
-            if (found.isEmpty() && (i >= left.size() || EncodeRecord(records[n]) != left[i]))
-                found = QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(n);
-    });
-    return found;
-}
 
 }  // namespace
 
@@ -678,7 +661,9 @@ private slots:
             QTest::mouseClick(dlg->OkButton(), Qt::LeftButton);
             QVERIFY2(EditAccepted(), qPrintable(QString::number(c.address)));
             QVERIFY2(EncodeInstallationFile(inst) == before,
-                     qPrintable(QStringLiteral("interface %1: %2").arg(c.address).arg(FirstDifference(stored, inst))));
+                     qPrintable(QStringLiteral("interface %1: %2")
+                                   .arg(c.address)
+                                   .arg(QString::fromStdString(zeb::testing::InstallationDifference(stored, inst)))));
         }
     }
 
