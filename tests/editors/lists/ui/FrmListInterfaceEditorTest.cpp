@@ -24,26 +24,36 @@ int RowOf(const FrmList& w, int key) {
     return -1;
 }
 
+// The sample house in the list window's interfaces mode (group All), with the interface editor registered.
+struct SampleList {
+    test::Harness H{ModelIndex::Magnora};
+    ListWindowServices Services;
+    std::unique_ptr<FrmList> List;
+    SampleList() {
+        ApplyLanguage(TableMode{});
+        zeb::testing::MakeSampleInstallation(*H.Inst, H.App);
+        ClearElementEditors();
+        RegisterShellEditors(H.Ctx);
+        RegisterInterfaceEditor(H.Ctx);
+        Services.Inst = H.Inst.get();
+        Services.App = &H.App;
+        Services.CentralUpToDate = &H.CentralUpToDate;
+        Services.MarkModified = H.Ctx.MarkModified;
+        List = std::make_unique<FrmList>(Services);
+        List->SetMode(2);
+        List->FillList(ListGroup::AllInterfaces);
+    }
+};
+
 }  // namespace
 
 class FrmListInterfaceEditorTest : public QObject {
     Q_OBJECT
 private slots:
     void newAndEditOpenTheInterfaceEditor() {
-        test::Harness h(ModelIndex::Magnora);
-        ApplyLanguage(TableMode{});
-        zeb::testing::MakeSampleInstallation(*h.Inst, h.App);
-        ClearElementEditors();
-        RegisterShellEditors(h.Ctx);
-        RegisterInterfaceEditor(h.Ctx);
-        ListWindowServices s;
-        s.Inst = h.Inst.get();
-        s.App = &h.App;
-        s.CentralUpToDate = &h.CentralUpToDate;
-        s.MarkModified = h.Ctx.MarkModified;
-        FrmList list(s);
-        list.SetMode(2);
-        list.FillList(ListGroup::AllInterfaces);
+        SampleList sample;
+        test::Harness& h = sample.H;
+        FrmList& list = *sample.List;
 
         // Edit: the hall panel (address 6), renamed in the editor.
         const int row = RowOf(list, ListGroup::AllInterfaces * 256 + 6);
@@ -84,24 +94,12 @@ private slots:
     // Copy opens the editor on the copy; renaming the copy's sensor or choosing "No sensor" there leaves the
     // original's sensor as it was.
     void copyOfASensorInterfaceHasSensorsOfItsOwn() {
-        test::Harness h(ModelIndex::Magnora);
-        ApplyLanguage(TableMode{});
-        zeb::testing::MakeSampleInstallation(*h.Inst, h.App);
-        Installation& inst = *h.Inst;
+        SampleList sample;
+        Installation& inst = *sample.H.Inst;
+        FrmList& list = *sample.List;
         ButtonRec& original = inst.Interfaces[7].Buttons[0];
         original.ShortKind = static_cast<Byte>((original.ShortKind & 0xC0) | ElementKind::Sensor);
         original.ShortNumber = 1;
-        ClearElementEditors();
-        RegisterShellEditors(h.Ctx);
-        RegisterInterfaceEditor(h.Ctx);
-        ListWindowServices s;
-        s.Inst = h.Inst.get();
-        s.App = &h.App;
-        s.CentralUpToDate = &h.CentralUpToDate;
-        s.MarkModified = h.Ctx.MarkModified;
-        FrmList list(s);
-        list.SetMode(2);
-        list.FillList(ListGroup::AllInterfaces);
 
         auto copyAndEdit = [&](const std::function<void(FrmTouchDef&)>& edit) {
             const int row = RowOf(list, ListGroup::AllInterfaces * 256 + 7);
