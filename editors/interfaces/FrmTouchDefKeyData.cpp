@@ -97,7 +97,10 @@ void SetTextQuietly(QLineEdit& box, const QString& text) {
 class TypingLimit : public QValidator {
 public:
     TypingLimit(QLineEdit& box, int limit)
-        : QValidator(&box), box_(box), inner_(box.validator()), limit_(limit), last_(box.text()) {}
+        : QValidator(&box), box_(box), inner_(box.validator()), limit_(limit), last_(box.text()) {
+        // The text an edit starts from (an undo, which may restore a longer text, included).
+        connect(&box, &QLineEdit::textChanged, this, [this](const QString& text) { last_ = text; });
+    }
 
     State validate(QString& input, int& pos) const override {
         const State inner = inner_ ? inner_->validate(input, pos) : Acceptable;
