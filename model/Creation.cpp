@@ -37,6 +37,14 @@ void ShowNoMoreBox() {
     CurrentPrompter().Show(box);
 }
 
+int FreeInterfaceAddress(const Installation& inst, const std::function<bool(int)>& accept) {
+    if (inst.CentralModel == ModelIndex::Terrax) return -1;
+    const int last = std::min<int>(inst.ModelLimits.MaxInterfaceAddress, static_cast<int>(InterfaceCount) - 1);
+    for (int i = 1; i <= last; ++i)
+        if (inst.Interfaces[static_cast<std::size_t>(i)].Name == EmptyName && accept(i)) return i;
+    return -1;
+}
+
 int FindFree(const Installation& inst, int cls, bool blockOnly) {
     const ModelLimitsRec& lim = inst.ModelLimits;
     switch (cls) {
@@ -68,13 +76,8 @@ int FindFree(const Installation& inst, int cls, bool blockOnly) {
         case ListGroup::AllInterfaces:
         case ListGroup::TouchPanels:
         case ListGroup::Inputs:
-        case ListGroup::OtherInterfaces: {
-            if (inst.CentralModel == ModelIndex::Terrax) return -1;
-            const int last = std::min<int>(lim.MaxInterfaceAddress, static_cast<int>(InterfaceCount) - 1);
-            for (int i = 1; i <= last; ++i)
-                if (inst.Interfaces[static_cast<std::size_t>(i)].Name == EmptyName) return i;
-            return -1;
-        }
+        case ListGroup::OtherInterfaces:
+            return FreeInterfaceAddress(inst, [](int) { return true; });
         default:
             return -1;
     }
@@ -93,6 +96,12 @@ int FreeOutputBlock(const Installation& inst, int cls) {
 
 int FindFreeAddress(const Installation& inst, int cls, bool quiet, bool blockOnly) {
     const int result = FindFree(inst, cls, blockOnly);
+    if (result < 0 && !quiet) ShowNoMoreBox();
+    return result;
+}
+
+int FindFreeInterfaceAddress(const Installation& inst, const std::function<bool(int)>& accept, bool quiet) {
+    const int result = FreeInterfaceAddress(inst, accept);
     if (result < 0 && !quiet) ShowNoMoreBox();
     return result;
 }

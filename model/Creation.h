@@ -6,6 +6,7 @@
 // 24 other interfaces.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/Installation.h"
@@ -22,6 +23,10 @@ namespace zeb {
 // When the result is -1 and quiet is false, the box "No More Interfaces Available!" (texts 910, 200 and
 // 911 in the current language) is shown, whatever the class.
 int FindFreeAddress(const Installation& inst, int cls, bool quiet = false, bool blockOnly = false);
+
+// The first free interface address among 1..MaxInterfaceAddress at which accept(address) holds (always -1
+// on model 4), or -1 with the box of FindFreeAddress unless quiet.
+int FindFreeInterfaceAddress(const Installation& inst, const std::function<bool(int)>& accept, bool quiet = false);
 
 // The smallest output block (0..255) that no module of class cls (2, 3 or 4) uses as its Base; 256 when
 // every block is taken.

@@ -72,6 +72,15 @@ void ClearSteps(Rec& r) {
 
 }  // namespace
 
+void ShowNoMoreElementsBox(int kind) {
+    BoxRequest box;
+    box.Title = "MORVANIX Domotic systems";
+    box.Text = GetText(910) + " " + KindNameAt(kind) + " " + GetText(911);
+    box.Buttons = BoxButtons::Ok;
+    box.Icon = BoxIcon::Critical;
+    CurrentPrompter().Show(box);
+}
+
 int FindFreeElement(const Installation& inst, int kind, bool quiet) {
     const auto& lim = Limits(inst);
     int found = -1;
@@ -94,14 +103,7 @@ int FindFreeElement(const Installation& inst, int kind, bool quiet) {
         case 101: found = FirstFreeRoom(inst); break;
         default: break;
     }
-    if (found == -1 && !quiet) {
-        BoxRequest box;
-        box.Title = "MORVANIX Domotic systems";
-        box.Text = GetText(910) + " " + KindNameAt(kind) + " " + GetText(911);
-        box.Buttons = BoxButtons::Ok;
-        box.Icon = BoxIcon::Critical;
-        CurrentPrompter().Show(box);
-    }
+    if (found == -1 && !quiet) ShowNoMoreElementsBox(kind);
     return found;
 }
 

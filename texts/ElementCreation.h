@@ -13,6 +13,8 @@ struct Installation;
 // The index of the first free element of the kind within the part of its array that the model uses, or -1.
 // On -1, unless quiet, the box "No More <kind name> Available!" is shown through the Prompter.
 int FindFreeElement(const Installation& inst, int kind, bool quiet = false);
+// The box "No More <kind name> Available!" (texts 910 and 911 around the kind's name).
+void ShowNoMoreElementsBox(int kind);
 
 // Stores name (padded or cut to the field: 50 characters, rooms 25) and the defaults of a new element of
 // the kind. Kinds without an array, and an index outside the array, change nothing.

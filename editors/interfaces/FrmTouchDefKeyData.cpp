@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QValidator>
 
 #include <string>
 
@@ -34,6 +35,9 @@ namespace zeb {
 
 namespace {
 
+// The names of sensors, audio zones and alarm codes: the records hold 50 characters, the installer types
+// at most 16.
+constexpr int KeyDataNameBytes = 50;
 constexpr int KeyDataNameChars = 16;
 
 // Raw temperatures (80 = 0.0 degC, steps of 0.5 degC) of the boxes' limits.
@@ -84,6 +88,58 @@ void SetTextQuietly(QLineEdit& box, const QString& text) {
     box.setModified(false);
 }
 
+// A typing limit below a box's width. The box shows a stored text of any length up to its width; an edit
+// that inserts text keeps the result within the limit (the inserted part is cut to the room left, and an edit
+// with no room left is refused), while deleting is always allowed. So a stored name longer than the limit is
+// shown whole, loses exactly what is deleted from it, and cannot grow by typing or pasting. Texts the program
+// puts into the box (setText, which starts the box's undo history afresh) are taken as they are. The box's
+// own validator (the code page and the width) decides first.
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(QLineEdit& box, int limit)
+        : QValidator(&box), box_(box), inner_(box.validator()), limit_(limit), last_(box.text()) {
+        // The text an edit starts from (an undo, which may restore a longer text, included).
+        connect(&box, &QLineEdit::textChanged, this, [this](const QString& text) { last_ = text; });
+    }
+
+    State validate(QString& input, int& pos) const override {
+        const State inner = inner_ ? inner_->validate(input, pos) : Acceptable;
+        if (inner == Invalid) return Invalid;
+        if (box_.isUndoAvailable()) {
+            // The installer's edit: what it took out of the last text and what it put in.
+            const QString& before = last_;
+            qsizetype head = 0;
+            while (head < before.size() && head < input.size() && before[head] == input[head]) ++head;
+            qsizetype tail = 0;
+            while (tail < before.size() - head && tail < input.size() - head &&
+                   before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
+                ++tail;
+            const qsizetype inserted = input.size() - head - tail;
+            const qsizetype kept = head + tail;
+            if (inserted > 0 && kept + inserted > limit_) {
+                const qsizetype room = limit_ - kept;
+                if (room <= 0) return Invalid;
+                input = input.left(head + room) + input.right(tail);
+                pos = static_cast<int>(head + room);
+            }
+        }
+        last_ = input;
+        return inner;
+    }
+
+private:
+    QLineEdit& box_;
+    const QValidator* inner_;
+    int limit_;
+    mutable QString last_;
+};
+
+// A name box of the key panels: the record's width, the typing limit of the panels.
+QLineEdit* WithTypingLimit(QLineEdit* box, int limit) {
+    box->setValidator(new TypingLimit(*box, limit));
+    return box;
+}
+
 // The list text of an alarm code: "1" or "2" for the line, the module in two digits and the zone.
 QString AlarmCodeText(int code) {
     const int line = code <= 128 ? 1 : 2;
@@ -104,7 +160,7 @@ void FrmTouchDef::BuildSensorPanel(QWidget* sensorFrame, QWidget* temperatureFra
 
     auto* grid = new QGridLayout(sensorFrame);
     cboSens_ = MakeList(sensorFrame, QStringLiteral("CboSens"));
-    txtSensorName_ = MakeRecordTextBox(sensorFrame, QStringLiteral("TxtSensorName"), KeyDataNameChars);
+    txtSensorName_ = WithTypingLimit(MakeRecordTextBox(sensorFrame, QStringLiteral("TxtSensorName"), KeyDataNameBytes), KeyDataNameChars);
     lblSensorName_ = MakeLabel(sensorFrame, QStringLiteral("LblSensorName"));
     lblCompensatie_ = MakeLabel(sensorFrame, QStringLiteral("LblCompensatie"));
     txtCompensatie_ = new ValueBox(sensorFrame);
@@ -177,7 +233,7 @@ void FrmTouchDef::BuildSensorPanel(QWidget* sensorFrame, QWidget* temperatureFra
 void FrmTouchDef::BuildAudioPanel(QWidget* frame) {
     auto* grid = new QGridLayout(frame);
     lblAudName_ = MakeLabel(frame, QStringLiteral("LblAudName"));
-    txtAudName_ = MakeRecordTextBox(frame, QStringLiteral("TxtAudName"), KeyDataNameChars);
+    txtAudName_ = WithTypingLimit(MakeRecordTextBox(frame, QStringLiteral("TxtAudName"), KeyDataNameBytes), KeyDataNameChars);
     lblAudVQXSystem_ = MakeLabel(frame, QStringLiteral("LblAudVQXSystem"));
     txtAudVQXSystem_ = new ValueBox(frame);
     txtAudVQXSystem_->setObjectName(QStringLiteral("TxtAudVQXSystem"));
@@ -209,7 +265,7 @@ void FrmTouchDef::BuildAlarmPanel(QWidget* frame) {
     lblSecNr_ = MakeLabel(frame, QStringLiteral("LblSecNr"));
     cboGalaxy_ = MakeList(frame, QStringLiteral("CboGalaxy"));
     lblSecName_ = MakeLabel(frame, QStringLiteral("LblSecName"));
-    txtSec_ = MakeRecordTextBox(frame, QStringLiteral("TxtSec"), KeyDataNameChars);
+    txtSec_ = WithTypingLimit(MakeRecordTextBox(frame, QStringLiteral("TxtSec"), KeyDataNameBytes), KeyDataNameChars);
     grid->addWidget(lblSecNr_, 0, 0);
     grid->addWidget(cboGalaxy_, 0, 1);
     grid->addWidget(lblSecName_, 1, 0);
@@ -245,9 +301,10 @@ void FrmTouchDef::FillKeyDataLists() {
     {
         const QSignalBlocker block(cboGalaxy_);
         cboGalaxy_->clear();
+        // "None", the five events, then the zones of line 1 and of line 2.
         cboGalaxy_->addItem(none, 0);
-        for (int code = 1; code <= 248; ++code) cboGalaxy_->addItem(AlarmCodeText(code), code);
         for (int code = 250; code <= 254; ++code) cboGalaxy_->addItem(QString::fromStdString(GetText(1039 + code - 250)), code);
+        for (int code = 1; code <= 248; ++code) cboGalaxy_->addItem(AlarmCodeText(code), code);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "model/Classes.h"
 #include "model/Creation.h"
 #include "model/Kinds.h"
+#include "model/Models.h"
 #include "shell/IniSettings.h"
 
 namespace zeb {
@@ -53,6 +54,10 @@ InterfaceTypeList OfferedInterfaceTypes(int openingType) {
         list.StoredTypeAdded = true;
     }
     return list;
+}
+
+bool IsRebuiltEveryLoad(const Installation& inst, int address) {
+    return address == 0 && inst.CentralModel != ModelIndex::Terrax;
 }
 
 bool ExtensionTypeAccepted(const Installation& inst, int workAddress, int newType) {

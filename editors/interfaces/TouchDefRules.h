@@ -20,6 +20,11 @@ namespace zeb {
 // for 14, 15, 22 and 27, 20 (sensor) for 11 and 12, 0 (ordinary functions) for every other type.
 int InterfaceKeyClass(int type);
 
+// Interface 0 of models 0 to 3, the remote-control master built into the unit: every load rebuilds it (its
+// name, its type, and the button-control and remote-control flags of every key), so the editor offers
+// neither its name nor those flags; its keys' functions, remarks and engravings stay editable.
+bool IsRebuiltEveryLoad(const Installation& inst, int address);
+
 // The type list of the editor, filled once when it opens, by the type the interface has then.
 struct InterfaceTypeList {
     std::vector<int> Types;  // in list order; the item data of each entry

@@ -1,7 +1,11 @@
 #include "editors/lists/ListWindowLogic.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
 
+#include "editors/interfaces/TouchDefRules.h"
 #include "link/LiveFrames.h"
 #include "link/LivePoll.h"
 #include "model/Classes.h"
@@ -13,6 +17,7 @@
 #include "model/NameTables.h"
 #include "model/Reset.h"
 #include "model/Strings.h"
+#include "texts/ElementCreation.h"
 #include "texts/ElementLists.h"
 #include "texts/ElementTexts.h"
 #include "texts/FieldText.h"
@@ -37,6 +42,56 @@ void AddRow(std::vector<ListRow>& rows, const std::optional<std::string>& text, 
 // The name of a copy: "Copie Of " and the source's name without trailing blanks.
 std::string CopyName(std::string_view rawSourceName) {
     return GetText(34) + " " + GetText(22) + " " + RTrim(RawToUtf8(rawSourceName));
+}
+
+// The sensors and audio zones that the keys of an interface copy refer to become records of the copy's own,
+// with the data of the original's records, so that freeing or editing them on one interface never reaches
+// the other. Keys that shared one record in the original share one new record. A new record is one with a
+// blank name within the model's limit that no key of any interface refers to. A key for which none is left,
+// or whose own record is free (a blank name: nothing to copy), loses its sensor or zone (its flags stay);
+// "No More <kind> Available!" is said once per kind.
+void GiveKeysRecordsOfTheirOwn(Installation& inst, InterfaceRec& copy) {
+    auto named = [&](int kind, int i) {
+        return kind == ElementKind::Sensor ? !inst.Sensors[static_cast<std::size_t>(i)].Name.IsBlank()
+                                           : !inst.AudioZones[static_cast<std::size_t>(i)].Name.IsBlank();
+    };
+    std::set<std::pair<int, int>> referred;  // (kind, index) of every record a key refers to
+    for (const InterfaceRec& itf : inst.Interfaces)
+        for (const ButtonRec& key : itf.Buttons) referred.insert({key.ShortKind & KindBits, key.ShortNumber - 1});
+    auto newRecord = [&](int kind) {
+        const int limit = kind == ElementKind::Sensor ? inst.ModelLimits.MaxSensors : inst.ModelLimits.MaxAudioZones;
+        for (int i = 0; i < std::min(limit, 32); ++i)
+            if (!named(kind, i) && !referred.count({kind, i})) return i;
+        return -1;
+    };
+
+    std::map<std::pair<int, int>, int> given;  // (kind, original index) -> the copy's index, -1 for none
+    std::set<int> told;
+    for (ButtonRec& key : copy.Buttons) {
+        const int kind = key.ShortKind & KindBits;
+        if (kind != ElementKind::Sensor && kind != ElementKind::AudioZone) continue;
+        const int original = key.ShortNumber - 1;
+        if (original < 0 || original >= 32) continue;  // refers to no record: nothing is shared
+        auto [at, fresh] = given.try_emplace({kind, original}, -1);
+        if (fresh && named(kind, original)) {
+            const int index = newRecord(kind);
+            if (index >= 0) {
+                if (kind == ElementKind::Sensor)
+                    inst.Sensors[static_cast<std::size_t>(index)] = inst.Sensors[static_cast<std::size_t>(original)];
+                else
+                    inst.AudioZones[static_cast<std::size_t>(index)] = inst.AudioZones[static_cast<std::size_t>(original)];
+            } else if (told.insert(kind).second) {
+                ShowNoMoreElementsBox(kind);
+            }
+            at->second = index;
+        }
+        if (at->second < 0) {
+            key.ShortKind &= static_cast<Byte>(ButtonControlBit | RemoteControlBit);
+            key.ShortNumber = 0;
+        } else {
+            key.ShortNumber = static_cast<Byte>(at->second + 1);
+        }
+    }
 }
 
 }  // namespace
@@ -323,11 +378,14 @@ std::optional<int> CopyListItem(Installation& inst, int mode, int group, int key
     }
     if (mode == ListMode::Interfaces) {
         if (source >= static_cast<int>(InterfaceCount)) return std::nullopt;
-        const int index = FindFreeAddress(inst, group);
+        const int type = inst.Interfaces[static_cast<std::size_t>(source)].Type;
+        // An extension interface is placed only where its main interface lies within four addresses below.
+        const int index = FindFreeInterfaceAddress(inst, [&](int a) { return ExtensionTypeAccepted(inst, a, type); });
         if (index == -1) return std::nullopt;
         InterfaceRec& itf = inst.Interfaces[static_cast<std::size_t>(index)];
         itf = inst.Interfaces[static_cast<std::size_t>(source)];
         itf.Name = EncodeField(CopyName(itf.Name.Raw()), 50);
+        GiveKeysRecordsOfTheirOwn(inst, itf);
         return ElementKey(group, index);
     }
     return std::nullopt;

@@ -140,8 +140,11 @@ std::optional<NewListItem> CreateListItem(Installation& inst, int mode, int grou
 // interface is duplicated into the first free place of its class (with the message of FindFreeAddress when
 // there is none) and named "Copie Of <source name>". A module copy takes the first free output block of its
 // class and keeps the source's type, outputs, icons, powers, times and rooms (a relay type the new block
-// does not allow becomes the bus relay type); an interface copy keeps the whole record. Returns the key of
-// the copy's row in this group, or nullopt when nothing was copied.
+// does not allow becomes the bus relay type). An interface copy keeps the whole record, except that its
+// sensor and audio-zone keys get records of their own (copies of the original's; a key for which none is
+// free loses its sensor or zone, with "No More ... Available!"), and an extension interface (types 23 and
+// 28) goes to the first free address that has its main interface within four addresses below. Returns the
+// key of the copy's row in this group, or nullopt when nothing was copied.
 std::optional<int> CopyListItem(Installation& inst, int mode, int group, int key);
 
 // The name the delete question shows for a row (the stored name, 50 characters, for outputs, modules and

@@ -29,15 +29,16 @@ const QColor VfdText(0x5e, 0xf0, 0xe6);
 
 enum class Finish { Ivory, Anthracite, Housing };
 
-// The key places of a type that lie inside its picture, in picture coordinates.
-std::vector<QRect> WellsInPicture(int type) {
+// The key places of a type that lie inside its picture (with partly, also those that reach over its edge),
+// in picture coordinates.
+std::vector<QRect> WellsInPicture(int type, bool partly = false) {
     const panels::PanelPoint origin = panels::PanelPictureOrigin(type);
     const QRect picture(QPoint(0, 0), PanelPicturePixels(type));
     std::vector<QRect> wells;
     for (const panels::PanelKeyPlace& key : panels::PanelKeyPlaces(type)) {
         if (!key.Shown) continue;
         const QRect r(key.X - origin.X, key.Y - origin.Y, key.Width, key.Height);
-        if (picture.contains(r)) wells.push_back(r);
+        if (partly ? picture.intersects(r) : picture.contains(r)) wells.push_back(r);
     }
     return wells;
 }
@@ -254,14 +255,30 @@ void Module(QPainter& p, const QSize& s, const QString& title, const QString& su
     Label(p, plate.adjusted(4, 15, -4, -2), subtitle, 5.5, Ink.lighter(160), Qt::AlignCenter, false);
 }
 
+// Where the printed interface sheets write the engravings of a digital input interface onto its picture:
+// one column from 15 mm right of the picture's left edge, a label of two 8-point lines per input, 6.375 mm
+// apart from 22 mm down (96 pixels to the inch). The column is left as a plain writing strip.
+constexpr double DigitalLabelLeft = 15 * 96 / 25.4;       // 56.7 px
+constexpr double DigitalLabelTop = 22 * 96 / 25.4;        // 83.1 px
+constexpr double DigitalLabelPitch = 6.375 * 96 / 25.4;   // 24.1 px
+constexpr double DigitalLabelWidth = 7 * 0.6 * 8 * 96 / 72.0;  // seven Courier characters of 8 points
+constexpr double DigitalLabelHeight = 2 * 8 * 1.2 * 96 / 72.0;  // two lines
+
 void DrawDigitalInput(QPainter& p, int type, const QSize& s) {
     Module(p, s, QStringLiteral("DIGITAL INPUT"), type == 10 ? QStringLiteral("built-in") : QStringLiteral("8 inputs"));
     const auto wells = WellsInPicture(type);
+    // The writing strip for the engravings, then each input's terminal, lamp and caption to its right.
+    const QRectF strip(DigitalLabelLeft - 4, DigitalLabelTop - 4, DigitalLabelWidth + 8,
+                       DigitalLabelPitch * 7 + DigitalLabelHeight + 8);
+    p.setPen(QPen(HousingShade, 0.8));
+    p.setBrush(QColor(0xf6, 0xf7, 0xf8));
+    p.drawRoundedRect(strip, 2, 2);
     for (std::size_t k = 0; k < wells.size(); ++k) {
         TerminalWell(p, wells[k]);
-        Led(p, QPointF(wells[k].right() + 12, wells[k].center().y()), LedGreen, 2.2);
-        Label(p, QRectF(wells[k].right() + 18, wells[k].top(), 40, wells[k].height()),
-              QStringLiteral("IN %1").arg(k + 1), 5.5, Ink, Qt::AlignLeft | Qt::AlignVCenter, false);
+        const double y = wells[k].center().y();
+        Led(p, QPointF(strip.right() + 9, y), LedGreen, 2.2);
+        Label(p, QRectF(strip.right() + 15, wells[k].top(), s.width() - strip.right() - 17, wells[k].height()),
+              QStringLiteral("IN%1").arg(k + 1), 5.5, Ink, Qt::AlignLeft | Qt::AlignVCenter, false);
     }
     Led(p, QPointF(s.width() - 24, 60), QColor(0xf0, 0xb4, 0x2a), 3);
     Label(p, QRectF(s.width() - 60, 66, 56, 10), QStringLiteral("BUS"), 5, Ink, Qt::AlignHCenter, false);
@@ -269,7 +286,8 @@ void DrawDigitalInput(QPainter& p, int type, const QSize& s) {
 
 void DrawAnalogInput(QPainter& p, int type, const QSize& s) {
     Module(p, s, QStringLiteral("ANALOG INPUT"), QStringLiteral("temperature  light  humidity"));
-    for (const QRect& key : WellsInPicture(type)) TerminalWell(p, key);
+    // Inputs 5 to 8 reach over the right edge: their terminals sit on the edge of the housing.
+    for (const QRect& key : WellsInPicture(type, true)) TerminalWell(p, key);
     // A thermometer on the front.
     const QPointF c(s.width() / 2.0, 95);
     p.setPen(QPen(Ink, 1.2));

@@ -13,6 +13,7 @@
 #include "model/ModelSetup.h"
 #include "model/NameTables.h"
 #include "model/Prompter.h"
+#include "model/RecordCodec.h"
 #include "model/Reset.h"
 #include "model/Strings.h"
 #include "model/ValueKinds.h"
@@ -342,6 +343,174 @@ TEST(ListCopy, ModulesOutputsAndInterfaces) {
         if (inst->NotConnected[static_cast<std::size_t>(i)].Name == EmptyName) inst->NotConnected[static_cast<std::size_t>(i)].Name = "x";
     EXPECT_FALSE(CopyListItem(*inst, ListMode::Outputs, 0, 7));
     EXPECT_EQ(prompter.Boxes.size(), 1u);
+}
+
+// An interface whose keys 0 to 3 refer to the records a, b, a (shared within the interface) and nothing.
+InterfaceRec& KeysWithRecords(Installation& inst, int slot, int type, int kind, int a, int b) {
+    InterfaceRec& r = inst.Interfaces[static_cast<std::size_t>(slot)];
+    r.Name = "Original";
+    r.Type = static_cast<Byte>(type);
+    const int numbers[4] = {a + 1, b + 1, a + 1, 0};
+    for (int k = 0; k < 8; ++k) {
+        ButtonRec& key = r.Buttons[static_cast<std::size_t>(k)];
+        key.ShortKind = static_cast<Byte>(0xC0 | (k < 3 ? kind : 0));
+        key.ShortNumber = static_cast<Byte>(k < 4 ? numbers[k] : 0);
+        key.LongKind = ElementKind::LocalMood;
+        key.LongNumber = static_cast<Byte>(k);
+        key.Comment = "Key " + std::to_string(k);
+    }
+    return r;
+}
+
+// A copy never shares a sensor or an audio zone with its original: its keys get records of their own with the
+// original records' data; keys that shared a record share its copy; everything else is copied as it is.
+TEST(ListCopyInterface, SensorAndAudioKeysGetRecordsOfTheirOwn) {
+    struct Case {
+        const char* what;
+        int type;
+        int kind;
+    };
+    for (const Case c : {Case{"sensors", InterfaceType::AnalogInput, ElementKind::Sensor},
+                         Case{"audio zones", InterfaceType::AudioAccess, ElementKind::AudioZone},
+                         Case{"sensor keys on a touch panel", InterfaceType::Panel8, ElementKind::Sensor}}) {
+        SCOPED_TRACE(c.what);
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        auto inst = NewInstallation(ModelIndex::Magnora);
+        const bool sensors = c.kind == ElementKind::Sensor;
+        auto name = [&](int i) -> NameText& {
+            return sensors ? inst->Sensors[static_cast<std::size_t>(i)].Name : inst->AudioZones[static_cast<std::size_t>(i)].Name;
+        };
+        name(0) = "Taken";
+        name(4) = "Living temperature";
+        name(6) = "Bathroom";
+        inst->Sensors[4].Type = 161;
+        inst->Sensors[4].DayValue = 120;
+        inst->Sensors[4].HeatOutput = 7;
+        inst->AudioZones[4].ZoneType = 1;
+        inst->AudioZones[4].SystemZone = (3 << 5) | 1;
+        const InterfaceRec& original = KeysWithRecords(*inst, 5, c.type, c.kind, 4, 6);
+        const Installation before = *inst;
+
+        const auto copy = CopyListItem(*inst, ListMode::Interfaces, ListGroup::AllInterfaces, 21 * 256 + 5);
+        ASSERT_TRUE(copy);
+        const InterfaceRec& itf = inst->Interfaces[static_cast<std::size_t>(ElementKeyNumber(*copy))];
+        // The first free records (1 and 2) hold copies of records 4 and 6.
+        EXPECT_EQ(itf.Buttons[0].ShortNumber, 2);
+        EXPECT_EQ(itf.Buttons[1].ShortNumber, 3);
+        EXPECT_EQ(itf.Buttons[2].ShortNumber, 2);
+        EXPECT_EQ(itf.Buttons[3].ShortNumber, 0);
+        if (sensors) {
+            EXPECT_EQ(EncodeRecord(inst->Sensors[1]), EncodeRecord(before.Sensors[4]));
+            EXPECT_EQ(EncodeRecord(inst->Sensors[2]), EncodeRecord(before.Sensors[6]));
+        } else {
+            EXPECT_EQ(EncodeRecord(inst->AudioZones[1]), EncodeRecord(before.AudioZones[4]));
+            EXPECT_EQ(EncodeRecord(inst->AudioZones[2]), EncodeRecord(before.AudioZones[6]));
+        }
+        for (int k = 0; k < 8; ++k) {
+            const ButtonRec& a = original.Buttons[static_cast<std::size_t>(k)];
+            const ButtonRec& b = itf.Buttons[static_cast<std::size_t>(k)];
+            EXPECT_EQ(b.ShortKind, a.ShortKind) << k;
+            EXPECT_EQ(b.LongKind, a.LongKind) << k;
+            EXPECT_EQ(b.LongNumber, a.LongNumber) << k;
+            EXPECT_EQ(b.Comment, a.Comment) << k;
+        }
+        EXPECT_EQ(EncodeRecord(original), EncodeRecord(before.Interfaces[5]));
+        EXPECT_TRUE(prompter.Boxes.empty());
+
+        // "No sensor" or an emptied zone name on the copy frees only the copy's record; a purge keeps both.
+        ButtonRec emptied = itf.Buttons[0];
+        if (sensors) ClearSensor(*inst, emptied.ShortNumber - 1);
+        else ClearAudioZone(*inst, emptied.ShortNumber - 1);
+        PurgeUnusedZones(*inst);
+        EXPECT_EQ(name(4).TrimmedString(), "Living temperature");
+        EXPECT_EQ(name(6).TrimmedString(), "Bathroom");
+        EXPECT_EQ(name(2).TrimmedString(), "Bathroom");
+    }
+}
+
+// With no free record a key of the copy loses its sensor or zone (its flags stay), with the message once per
+// kind; the keys that found a record and every other key are copied. A record that a key refers to is never
+// taken, even with a blank name.
+TEST(ListCopyInterface, KeysLoseTheirRecordWhenNoneIsFree) {
+    RecordingPrompter prompter;
+    ScopedPrompter scoped(prompter);
+    auto inst = NewInstallation(ModelIndex::BravoltEducational);  // two sensors, two audio zones
+    inst->Sensors[0].Name = "Hall";
+    KeysWithRecords(*inst, 3, InterfaceType::AnalogInput, ElementKind::Sensor, 0, 0);
+
+    // Sensor 1 is free: keys 0 to 2 share its copy.
+    const auto first = CopyListItem(*inst, ListMode::Interfaces, ListGroup::AllInterfaces, 21 * 256 + 3);
+    ASSERT_TRUE(first);
+    const InterfaceRec& a = inst->Interfaces[static_cast<std::size_t>(ElementKeyNumber(*first))];
+    for (int k : {0, 1, 2}) EXPECT_EQ(a.Buttons[static_cast<std::size_t>(k)].ShortNumber, 2) << k;
+    EXPECT_EQ(inst->Sensors[1].Name.TrimmedString(), "Hall");
+    EXPECT_TRUE(prompter.Boxes.empty());
+
+    // No sensor is free any more: the sensor keys lose theirs, with one message.
+    const auto second = CopyListItem(*inst, ListMode::Interfaces, ListGroup::AllInterfaces, 21 * 256 + 3);
+    ASSERT_TRUE(second);
+    const InterfaceRec& b = inst->Interfaces[static_cast<std::size_t>(ElementKeyNumber(*second))];
+    for (int k : {0, 1, 2}) {
+        EXPECT_EQ(b.Buttons[static_cast<std::size_t>(k)].ShortKind, 0xC0) << k;
+        EXPECT_EQ(b.Buttons[static_cast<std::size_t>(k)].ShortNumber, 0) << k;
+        EXPECT_EQ(b.Buttons[static_cast<std::size_t>(k)].LongKind, ElementKind::LocalMood) << k;
+        EXPECT_EQ(b.Buttons[static_cast<std::size_t>(k)].Comment.TrimmedString(), "Key " + std::to_string(k)) << k;
+    }
+    ASSERT_EQ(prompter.Boxes.size(), 1u);
+    EXPECT_EQ(prompter.Boxes[0].Text, "No More Sensor Available!");
+
+    // Zone 1 has no name but key 1 refers to it: it is not free for the copy, and key 1 of the copy has nothing
+    // to copy. Keys 0 and 2 find no zone either.
+    inst->AudioZones[0].Name = "Living";
+    KeysWithRecords(*inst, 4, InterfaceType::AudioAccess, ElementKind::AudioZone, 0, 1);
+    const auto third = CopyListItem(*inst, ListMode::Interfaces, ListGroup::AllInterfaces, 21 * 256 + 4);
+    ASSERT_TRUE(third);
+    const InterfaceRec& c = inst->Interfaces[static_cast<std::size_t>(ElementKeyNumber(*third))];
+    for (int k : {0, 1, 2}) EXPECT_EQ(c.Buttons[static_cast<std::size_t>(k)].ShortKind, 0xC0) << k;
+    ASSERT_EQ(prompter.Boxes.size(), 2u);
+    EXPECT_EQ(prompter.Boxes[1].Text, "No More Audio Zone Available!");
+    EXPECT_EQ(inst->Interfaces[4].Buttons[1].ShortNumber, 2);
+    EXPECT_TRUE(inst->AudioZones[1].Name.IsBlank());
+}
+
+// A copy of an extension interface goes where its main interface lies within four addresses below it, with
+// only extensions of its type between; with no such free address nothing is copied.
+TEST(ListCopyInterface, ExtensionsStayAboveTheirMainInterface) {
+    struct Case {
+        int mainType, extType;
+        std::vector<int> extensions;  // addresses of the extensions above the main interface at 10
+        int source;
+        int expected;  // -1: not copied
+    };
+    for (const Case c : {Case{InterfaceType::Beo, InterfaceType::BeoExtension, {11}, 11, 12},
+                         Case{InterfaceType::Bose, InterfaceType::BoseExtension, {11, 12}, 12, 13},
+                         Case{InterfaceType::Beo, InterfaceType::BeoExtension, {11, 12, 13, 14}, 14, -1}}) {
+        SCOPED_TRACE(c.source);
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        auto inst = NewInstallation(ModelIndex::Magnora);
+        inst->Interfaces[10].Name = "Main";
+        inst->Interfaces[10].Type = static_cast<Byte>(c.mainType);
+        for (int a : c.extensions) {
+            inst->Interfaces[static_cast<std::size_t>(a)].Name = "Extension";
+            inst->Interfaces[static_cast<std::size_t>(a)].Type = static_cast<Byte>(c.extType);
+        }
+        const auto copy = CopyListItem(*inst, ListMode::Interfaces, ListGroup::OtherInterfaces, 24 * 256 + c.source);
+        if (c.expected < 0) {
+            EXPECT_FALSE(copy);
+            ASSERT_EQ(prompter.Boxes.size(), 1u);
+            EXPECT_EQ(prompter.Boxes[0].Text, "No More Interfaces Available!");
+            EXPECT_EQ(inst->Interfaces[1].Name, EmptyName);
+            EXPECT_EQ(inst->Interfaces[15].Name, EmptyName);
+            continue;
+        }
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(*copy, 24 * 256 + c.expected);
+        EXPECT_EQ(inst->Interfaces[static_cast<std::size_t>(c.expected)].Type, c.extType);
+        EXPECT_EQ(inst->Interfaces[1].Name, EmptyName);
+        EXPECT_TRUE(prompter.Boxes.empty());
+    }
 }
 
 TEST(ListDelete, NamesAndClears) {

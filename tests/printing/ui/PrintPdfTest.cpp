@@ -8,8 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "configfile/ConfigFile.h"
+#include "model/Installation.h"
+#include "model/Models.h"
 #include "printing/ReportCanvas.h"
 #include "printing/Report.h"
+#include "tests/support/ConfigFixtures.h"
 #include "tests/support/ToolRunner.h"
 #include "tests/support/ui/ScreenShot.h"
 
@@ -247,6 +251,58 @@ private slots:
             Quote(QDir(screens).filePath("Report_sheet_analog")));
         QVERIFY(QFile::exists(QDir(screens).filePath("Report_sheet_touchpanel.png")));
         QVERIFY(QFile::exists(QDir(screens).filePath("Report_sheet_analog.png")));
+    }
+
+    // The sheets of the digital input interfaces (types 9 and 10) and of the analog input interface (type 11):
+    // every engraving on the picture stands in the column that the picture leaves free for it; the three
+    // sheets rendered for review.
+    void inputModuleSheets() {
+        zeb::Installation inst = zeb::testing::MakeEmptyInstallation(zeb::ModelIndex::Magnora);
+        const char* tops[8] = {"WINDOW1", "WINDOW2", "DOOR", "GARAGE", "BELL", "SMOKE", "WATER", "GATE"};
+        const int types[3] = {9, 10, 11};
+        const char* names[3] = {"Hall inputs", "Built-in inputs", "Garden sensors"};
+        for (int i = 0; i < 3; ++i) {
+            zeb::InterfaceRec& r = inst.Interfaces[static_cast<std::size_t>(i + 1)];
+            r.Name = names[i];
+            r.Type = static_cast<zeb::Byte>(types[i]);
+            for (int k = 0; k < 8; ++k) {
+                r.Buttons[static_cast<std::size_t>(k)].EngravingTop = tops[k];
+                r.Buttons[static_cast<std::size_t>(k)].EngravingBottom = "ZONE " + std::to_string(k + 1);
+                r.Buttons[static_cast<std::size_t>(k)].Comment = "Input " + std::to_string(k + 1);
+            }
+        }
+        const QString file = dir.filePath("inputs.voz");
+        zeb::testing::WriteFileBytes(file.toStdString(), zeb::EncodeInstallationFile(inst));
+        const QString sheets = dir.filePath("inputs.pdf");
+        int status = -1;
+        Tool("print " + Quote(file) + " " + Quote(sheets) + " interfaces", &status);
+        QCOMPARE(status, 0);
+        QCOMPARE(Pages(Run("pdftotext -layout " + Quote(sheets) + " -")).size(), 4);  // with the remote control master
+
+        // Pages 2 and 3: the digital inputs' engravings on the picture stand from 15 mm right of its left edge.
+        const double xp = (85 - 180 * 25.4 / 96) / 2;
+        for (int page : {2, 3}) {
+            QList<WordBox> boxes = WordBoxes(Run(QString("pdftotext -bbox -f %1 -l %1 ").arg(page) + Quote(sheets) + " -"));
+            for (WordBox& b : boxes)
+                for (double* v : {&b.x0, &b.y0, &b.x1, &b.y1}) *v = *v / PtPerMm - 5 - zeb::ReportOrigin;
+            for (const char* top : tops) {
+                int onPicture = 0;
+                for (const WordBox& b : boxes)
+                    if (b.text == top && b.y1 <= 104) {
+                        ++onPicture;
+                        QVERIFY2(b.x0 >= xp + 15 - 0.5 && b.x1 <= xp + 15 + 12.5, qPrintable(QString("%1 %2").arg(top).arg(b.x0)));
+                    }
+                QVERIFY2(onPicture == 1, top);
+            }
+        }
+
+        const QString screens = zeb::test::ScreensDir();
+        const char* shots[3] = {"Report_sheet_digital", "Report_sheet_digital_builtin", "Report_sheet_analog_module"};
+        for (int i = 0; i < 3; ++i) {
+            Run(QString("pdftoppm -r 100 -png -singlefile -f %1 -l %1 ").arg(i + 2) + Quote(sheets) + " " +
+                Quote(QDir(screens).filePath(shots[i])));
+            QVERIFY(QFile::exists(QDir(screens).filePath(QString(shots[i]) + ".png")));
+        }
     }
 
     // One page of every section, for review.

@@ -96,6 +96,41 @@ private slots:
         }
     }
 
+    // The input modules put a screw terminal under every input key, also where the key reaches over the
+    // picture's edge (inputs 5 to 8 of the analog input interface).
+    void everyInputKeySitsOnItsTerminal() {
+        for (int type : {9, 10, 11}) {
+            const QImage img = PanelPicture(type).toImage();
+            const panels::PanelPoint origin = panels::PanelPictureOrigin(type);
+            const auto places = panels::PanelKeyPlaces(type);
+            for (int k = 0; k < 8; ++k) {
+                const panels::PanelKeyPlace& key = places[static_cast<std::size_t>(k)];
+                QVERIFY(key.Shown);
+                // Just left of the key, inside the terminal's margin.
+                const QRgb px = img.pixel(key.X - origin.X - 1, key.Y - origin.Y + key.Height / 2);
+                QVERIFY2(qGreen(px) > qRed(px) + 30 && qGreen(px) > qBlue(px) + 30,
+                         qPrintable(QString("type %1 key %2: %3").arg(type).arg(k).arg(px, 8, 16)));
+            }
+        }
+    }
+
+    // The printed sheets of the digital input interfaces write each key's engravings onto the picture, in
+    // 8-point Courier from 15 mm right of its left edge and 22 + 6.375 k mm down: the picture keeps those
+    // places free of its own writing.
+    void digitalInputPicturesLeaveTheEngravingPlacesFree() {
+        const double px = 96 / 25.4;
+        for (int type : {9, 10}) {
+            const QImage img = PanelPicture(type).toImage();
+            for (int k = 0; k < 8; ++k) {
+                const QRectF label(15 * px, (22 + 6.375 * k) * px, 7 * 0.6 * 8 * 96 / 72, 2 * 8 * 1.15 * 96 / 72);
+                for (int y = int(label.top()); y <= int(label.bottom()); ++y)
+                    for (int x = int(label.left()); x <= int(label.right()); ++x)
+                        QVERIFY2(qGray(img.pixel(x, y)) > 160,
+                                 qPrintable(QString("type %1 key %2 at (%3, %4)").arg(type).arg(k).arg(x).arg(y)));
+            }
+        }
+    }
+
     void renderAllPictures() {
         // One sheet with every picture, for review.
         QWidget sheet;

@@ -1,7 +1,9 @@
 // The sensor, audio-zone and alarm-code panels of the interface editor, on the real editor: what a key
 // takes, frees and renames lives in the editor's working records until OK; Cancel leaves a saved file as it
 // was.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -497,6 +499,96 @@ private slots:
         QCOMPARE(int{KeyOf(*third, 0).ShortKind}, 0);
         QCOMPARE(Name(third->WorkRecords().SecurityZoneNames[130].Name), QString("Porch door"));  // interface 41 uses it
         third->CancelButton()->click();
+    }
+
+    // The code list in its order: "None", the five events, the zones of line 1 (modules 00..15), then those of
+    // line 2 (modules 00..14); the item data is the code.
+    void alarmCodeListOrder() {
+        Fixture f;
+        f.Put(40, InterfaceType::Galaxy, "Alarm");
+        auto dlg = Open(f, 40);
+        dlg->toets_Click(0);
+        QList<QPair<QString, int>> expected{{QString::fromStdString(GetText(207)), 0}};
+        for (int code = 250; code <= 254; ++code) expected.append({QString::fromStdString(GetText(1039 + code - 250)), code});
+        for (int line = 1; line <= 2; ++line)
+            for (int module = 0; module <= (line == 1 ? 15 : 14); ++module)
+                for (int zone = 1; zone <= 8; ++zone)
+                    expected.append({QStringLiteral("%1%2%3").arg(line).arg(module, 2, 10, QLatin1Char('0')).arg(zone),
+                                     (line - 1) * 128 + module * 8 + zone});
+        QComboBox* codes = List(*dlg, "CboGalaxy");
+        QList<QPair<QString, int>> shown;
+        for (int i = 0; i < codes->count(); ++i) shown.append({codes->itemText(i), codes->itemData(i).toInt()});
+        QCOMPARE(shown, expected);
+        QCOMPARE(shown[6], (QPair<QString, int>{QStringLiteral("1001"), 1}));
+        QCOMPARE(shown.last(), (QPair<QString, int>{QStringLiteral("2148"), 248}));
+        dlg->CancelButton()->click();
+    }
+
+    // The three name boxes of the key panels show a stored name of any length whole; deleting a character
+    // stores the name without it; typing and pasting stop at 16 characters.
+    void keyDataNameBoxesShowStoredNamesWhole() {
+        struct Panel {
+            const char* box;
+            int address;
+        };
+        const Panel panels[] = {{"TxtSensorName", 20}, {"TxtAudName", 30}, {"TxtSec", 40}};
+        const QString names[] = {"Kitchen humidity", "Bathroom humidity", "Master bedroom humidity"};  // 16, 17, 23
+        for (const Panel& panel : panels) {
+            for (const QString& stored : names) {
+                const QString what = QStringLiteral("%1, %2 characters").arg(panel.box).arg(stored.size());
+                Fixture f;
+                Installation& inst = f.Inst();
+                Refer(f.Put(20, InterfaceType::AnalogInput, "Inputs").Buttons[0], ElementKind::Sensor, 6);
+                inst.Sensors[5].Name = stored.toStdString();
+                inst.Sensors[5].Type = SensorType::Humidity;
+                Refer(f.Put(30, InterfaceType::AudioAccess, "Audio").Buttons[0], ElementKind::AudioZone, 6);
+                inst.AudioZones[5].Name = stored.toStdString();
+                inst.AudioZones[5].ZoneType = 1;
+                inst.AudioZones[5].SystemZone = 1;
+                InterfaceRec& alarm = f.Put(40, InterfaceType::Galaxy, "Alarm");
+                alarm.Buttons[0].LongKind = ElementKind::SecurityZone;
+                alarm.Buttons[0].LongNumber = 130;
+                inst.SecurityZoneNames[130].Name = stored.toStdString();
+                auto storedName = [&](const Installation& records) {
+                    switch (panel.address) {
+                        case 20: return Name(records.Sensors[5].Name);
+                        case 30: return Name(records.AudioZones[5].Name);
+                        default: return Name(records.SecurityZoneNames[130].Name);
+                    }
+                };
+
+                auto dlg = Open(f, panel.address);
+                dlg->show();
+                dlg->toets_Click(0);
+                QLineEdit* box = Edit(*dlg, panel.box);
+                QVERIFY2(box->isVisible() && box->isEnabled(), qPrintable(what));
+                QVERIFY2(box->text() == stored, qPrintable(what + ": " + box->text()));
+
+                // The third character deleted.
+                box->setFocus();
+                box->home(false);
+                box->cursorForward(false, 2);
+                QTest::keyClick(box, Qt::Key_Delete);
+                QString expected = stored;
+                expected.remove(2, 1);
+                QVERIFY2(storedName(dlg->WorkRecords()) == expected, qPrintable(what));
+
+                // Typed at the end: only what fits in 16 characters.
+                box->end(false);
+                QTest::keyClicks(box, "xyz");
+                expected += QStringLiteral("xyz").left(std::max<qsizetype>(0, 16 - expected.size()));
+                QVERIFY2(box->text() == expected, qPrintable(what + ": " + box->text()));
+                QVERIFY2(storedName(dlg->WorkRecords()) == expected, qPrintable(what));
+
+                // Pasted over the whole text: the first 16 characters.
+                QGuiApplication::clipboard()->setText(QStringLiteral("Guest room on the second floor"));
+                box->selectAll();
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                QVERIFY2(box->text() == QStringLiteral("Guest room on th"), qPrintable(what + ": " + box->text()));
+                QVERIFY2(storedName(dlg->WorkRecords()) == QStringLiteral("Guest room on th"), qPrintable(what));
+                dlg->CancelButton()->click();
+            }
+        }
     }
 
     void cancelAfterEveryPanelLeavesTheFile() {

@@ -11,8 +11,11 @@
 #include "model/Kinds.h"
 #include "model/NameTables.h"
 #include "model/Prompter.h"
+#include "model/Reset.h"
 #include "model/ui/EditorDispatch.h"
 #include "tests/shell/DialogTestSupport.h"
+#include "tests/support/ConfigFixtures.h"
+#include "tests/support/FullWidthNames.h"
 #include "tests/support/SampleInstallation.h"
 #include "tests/editors/interfaces/ui/TouchDefTestSupport.h"
 #include "tests/support/ui/ScreenShot.h"
@@ -605,6 +608,107 @@ private slots:
         QCOMPARE(s.Inst().Interfaces[6].Name, before.Name);
         QCOMPARE(s.Inst().Interfaces[6].AudioZoneIr, before.AudioZoneIr);
         QCOMPARE(s.H.Modified, 0);
+    }
+
+    // Names at their field's full width holding the bytes the code page leaves undefined: the editor opened on
+    // an interface of each panel family, every key clicked, closed with OK, writes back every byte as it was.
+    void okWithoutAnEditKeepsEveryStoredText() {
+        struct Case {
+            int address;
+            int type;
+        };
+        for (const Case c : {Case{6, 8}, Case{7, 12}, Case{20, 11}, Case{21, 9}, Case{30, 14}, Case{31, 22},
+                             Case{40, 24}, Case{41, 5}, Case{0, 1}}) {
+            Sample s;
+            Installation& inst = s.Inst();
+            if (c.address >= 20) s.Put(c.address, c.type, "Interface " + std::to_string(c.address));
+            for (InterfaceRec& itf : inst.Interfaces) {
+                if (itf.Type == 0) continue;
+                for (int k = 0; k < 8; ++k) {
+                    ButtonRec& key = itf.Buttons[static_cast<std::size_t>(k)];
+                    key.Comment = "Remark " + std::to_string(k);
+                    key.EngravingTop = "Top";
+                    key.EngravingBottom = "Bottom";
+                }
+            }
+            auto refer = [&](int address, int k, int kind, int number) {
+                ButtonRec& key = inst.Interfaces[static_cast<std::size_t>(address)].Buttons[static_cast<std::size_t>(k)];
+                key.ShortKind = static_cast<Byte>((key.ShortKind & 0xC0) | kind);
+                key.ShortNumber = static_cast<Byte>(number);
+            };
+            refer(7, 0, ElementKind::Sensor, 1);
+            inst.Sensors[3].Name = "Cellar humidity";
+            inst.Sensors[3].Type = SensorType::Humidity;
+            if (c.type == 11) refer(20, 1, ElementKind::Sensor, 4);
+            inst.AudioZones[2].Name = "Living audio";
+            inst.AudioZones[2].ZoneType = 1;
+            if (c.type == 14 || c.type == 22) refer(c.address, 0, ElementKind::AudioZone, 3);
+            if (c.type == 24) {
+                ButtonRec& key = inst.Interfaces[40].Buttons[0];
+                key.LongKind = ElementKind::SecurityZone;
+                key.LongNumber = 130;
+                inst.SecurityZoneNames[130].Name = "Front door";
+            }
+            PurgeUnusedZones(inst);  // as a loaded file is
+            zeb::testing::MakeNamesFullWidth(inst);
+            const Installation stored = inst;
+            const std::vector<std::uint8_t> before = EncodeInstallationFile(inst);
+
+            auto dlg = Open(s, c.address);
+            for (int k = 0; k < 16; ++k)
+                if (dlg->Toets(k)->isVisible()) QTest::mouseClick(dlg->Toets(k), Qt::LeftButton);
+            dlg->TxtTouchDefName()->setFocus();
+            QTest::mouseClick(dlg->OkButton(), Qt::LeftButton);
+            QVERIFY2(EditAccepted(), qPrintable(QString::number(c.address)));
+            QVERIFY2(EncodeInstallationFile(inst) == before,
+                     qPrintable(QStringLiteral("interface %1: %2")
+                                   .arg(c.address)
+                                   .arg(QString::fromStdString(zeb::testing::InstallationDifference(stored, inst)))));
+        }
+    }
+
+    // Interface 0 of models 0 to 3 is rebuilt by every load with its name and the two flags of every key: the
+    // editor offers neither; the keys' functions, the inverted input, remarks and engravings stay editable. An
+    // interface of the same type at another address is an ordinary one.
+    void builtInMasterOffersWhatALoadKeeps() {
+        struct Case {
+            int model;
+            int address;
+            bool rebuilt;
+        };
+        for (const Case c : {Case{ModelIndex::Magnora, 0, true}, Case{ModelIndex::Bravolt, 0, true},
+                             Case{ModelIndex::BravoltEducational, 0, true}, Case{ModelIndex::Quilla, 0, true},
+                             Case{ModelIndex::Magnora, 9, false}}) {
+            const QString what = QStringLiteral("model %1, address %2").arg(c.model).arg(c.address);
+            test::Harness h(c.model);
+            ApplyLanguage(TableMode{});
+            if (c.address != 0) {
+                InterfaceRec& r = h.Inst->Interfaces[static_cast<std::size_t>(c.address)];
+                r = h.Inst->Interfaces[0];
+                r.Name = "Second master";
+            }
+            const std::string name = h.Inst->Interfaces[static_cast<std::size_t>(c.address)].Name.TrimmedString();
+            auto dlg = test::OpenTouchDef(h.Ctx, c.address);
+            QLineEdit* box = dlg->TxtTouchDefName();
+            QVERIFY2(box->isReadOnly() == c.rebuilt, qPrintable(what));
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, "Hall remote");
+            dlg->TxtTouchDefAddr()->setFocus();
+            for (int k = 0; k < 8; ++k) {
+                dlg->toets_Click(k);
+                QVERIFY2(dlg->findChild<QCheckBox*>("ChkFuncBut")->isEnabled() == !c.rebuilt, qPrintable(what));
+                QVERIFY2(dlg->findChild<QCheckBox*>("ChkFuncRC")->isEnabled() == !c.rebuilt, qPrintable(what));
+                QVERIFY2(dlg->findChild<QCheckBox*>("ChkFuncBut")->isChecked(), qPrintable(what));
+                QVERIFY2(dlg->findChild<QCheckBox*>("ChkFuncRC")->isChecked(), qPrintable(what));
+                QVERIFY2(dlg->findChild<QCheckBox*>("ChkInvert")->isEnabled(), qPrintable(what));
+                QVERIFY2(dlg->findChild<QComboBox*>("CboFunc_0")->isEnabled(), qPrintable(what));
+            }
+            dlg->OkButton()->click();
+            QVERIFY2(EditAccepted(), qPrintable(what));
+            const std::string stored = h.Inst->Interfaces[static_cast<std::size_t>(c.address)].Name.TrimmedString();
+            QVERIFY2(stored == (c.rebuilt ? name : std::string("Hall remote")), qPrintable(what + ": " + QString::fromStdString(stored)));
+        }
     }
 
     void theDispatchOpensTheEditorForKind100() {
