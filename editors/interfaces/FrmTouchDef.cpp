@@ -268,7 +268,7 @@ void FrmTouchDef::FormLoad() {
     FillTypeList();
     FillZoneLists();
     txtAddr_->setText(QString::number(workAddress_));
-    ShowName();
+    ShowRecordText(*txtName_, work_.Name);
 
     // Selecting the stored type applies it without checks (the form is loading) and refreshes the form.
     SelectByData(*cboTypes_, work_.Type);
@@ -528,24 +528,13 @@ void FrmTouchDef::AddressLostFocus(QWidget* nowFocused) {
     txtAddr_->setText(QString::number(workAddress_));
 }
 
-void FrmTouchDef::ShowName() {
-    ShowRecordText(*txtName_, work_.Name);
-    shownName_ = txtName_->text();
-}
-
 void FrmTouchDef::NameLostFocus() {
-    // A box that still shows the stored name leaves the stored bytes as they are.
-    if (txtName_->text() == shownName_) return;
     const std::string typed = RawTextOf(*txtName_);
     std::string_view trimmed = typed;
     while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
     if (trimmed == work_.Name.Trimmed()) return;
-    if (IsBlankName(*txtName_)) {
-        ShowName();
-    } else {
-        work_.Name = typed;
-        shownName_ = txtName_->text();
-    }
+    if (IsBlankName(*txtName_)) ShowRecordText(*txtName_, work_.Name);
+    else work_.Name = typed;
 }
 
 // ---- keyboard ----

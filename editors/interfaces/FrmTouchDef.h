@@ -187,7 +187,6 @@ private:
     void ShowPanelPicture();
     void LayoutPanelKeys();
     void AddressLostFocus(QWidget* nowFocused);
-    void ShowName();
     void NameLostFocus();
     void CboAudioZone_Click();
     void CboTempZone_Click();
@@ -196,7 +195,6 @@ private:
     void ShowSelectionFrame();
 
     InterfaceRec work_;
-    QString shownName_;  // the name box's text as the stored (or last taken) name shows it
     bool rebuiltEveryLoad_ = false;  // the built-in remote-control master (IsRebuiltEveryLoad)
     int workAddress_ = 0;
     int currentKey_ = 0;
