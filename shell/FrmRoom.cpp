@@ -17,6 +17,7 @@
 #include "model/Reset.h"
 #include "model/ui/ApplyLanguage.h"
 #include "model/ui/EditorDispatch.h"
+#include "model/ui/TypingLimit.h"
 #include "shell/DialogText.h"
 #include "shell/FrmName.h"
 #include "texts/ElementLists.h"
@@ -26,8 +27,9 @@ namespace zeb {
 
 namespace {
 
-// The name box takes the whole stored name.
+// The name box shows the whole stored name (25 characters); the installer types at most 20.
 constexpr int NameLength = static_cast<int>(decltype(RoomRec::Name)::Size);
+constexpr int TypedNameLength = 20;
 
 // Fills a zone list with "None" and the used zones of the kind and selects the stored zone (0 = none).
 // Room for a whole zone text: number, room, visibility and name.
@@ -71,6 +73,7 @@ FrmRoom::FrmRoom(const ShellDialogContext& ctx, QWidget* parent)
     txtFunction_->setObjectName(QStringLiteral("txtFunction"));
     txtFunction_->setMaxLength(NameLength);
     txtFunction_->setValidator(new RawTextValidator(txtFunction_));
+    WithTypingLimit(txtFunction_, TypedNameLength);
     fraData_->setObjectName(QStringLiteral("FraData"));
     lblAudio_->setObjectName(QStringLiteral("LblAudio"));
     cboAudio_->setObjectName(QStringLiteral("CboAudio"));

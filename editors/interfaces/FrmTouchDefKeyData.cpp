@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QValidator>
 
 #include <string>
 
@@ -25,6 +24,7 @@
 #include "model/NameTables.h"
 #include "model/Prompter.h"
 #include "model/Strings.h"
+#include "model/ui/TypingLimit.h"
 #include "model/ui/ValueBox.h"
 #include "texts/ElementCreation.h"
 #include "texts/ElementLists.h"
@@ -86,58 +86,6 @@ void SetTextQuietly(QLineEdit& box, const QString& text) {
     const QSignalBlocker block(box);
     box.setText(text);
     box.setModified(false);
-}
-
-// A typing limit below a box's width. The box shows a stored text of any length up to its width; an edit
-// that inserts text keeps the result within the limit (the inserted part is cut to the room left, and an edit
-// with no room left is refused), while deleting is always allowed. So a stored name longer than the limit is
-// shown whole, loses exactly what is deleted from it, and cannot grow by typing or pasting. Texts the program
-// puts into the box (setText, which starts the box's undo history afresh) are taken as they are. The box's
-// own validator (the code page and the width) decides first.
-class TypingLimit : public QValidator {
-public:
-    TypingLimit(QLineEdit& box, int limit)
-        : QValidator(&box), box_(box), inner_(box.validator()), limit_(limit), last_(box.text()) {
-        // The text an edit starts from (an undo, which may restore a longer text, included).
-        connect(&box, &QLineEdit::textChanged, this, [this](const QString& text) { last_ = text; });
-    }
-
-    State validate(QString& input, int& pos) const override {
-        const State inner = inner_ ? inner_->validate(input, pos) : Acceptable;
-        if (inner == Invalid) return Invalid;
-        if (box_.isUndoAvailable()) {
-            // The installer's edit: what it took out of the last text and what it put in.
-            const QString& before = last_;
-            qsizetype head = 0;
-            while (head < before.size() && head < input.size() && before[head] == input[head]) ++head;
-            qsizetype tail = 0;
-            while (tail < before.size() - head && tail < input.size() - head &&
-                   before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
-                ++tail;
-            const qsizetype inserted = input.size() - head - tail;
-            const qsizetype kept = head + tail;
-            if (inserted > 0 && kept + inserted > limit_) {
-                const qsizetype room = limit_ - kept;
-                if (room <= 0) return Invalid;
-                input = input.left(head + room) + input.right(tail);
-                pos = static_cast<int>(head + room);
-            }
-        }
-        last_ = input;
-        return inner;
-    }
-
-private:
-    QLineEdit& box_;
-    const QValidator* inner_;
-    int limit_;
-    mutable QString last_;
-};
-
-// A name box of the key panels: the record's width, the typing limit of the panels.
-QLineEdit* WithTypingLimit(QLineEdit* box, int limit) {
-    box->setValidator(new TypingLimit(*box, limit));
-    return box;
 }
 
 // The list text of an alarm code: "1" or "2" for the line, the module in two digits and the zone.

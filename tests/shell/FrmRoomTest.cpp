@@ -135,19 +135,22 @@ private slots:
         }
     }
 
-    // The name box takes the field's 25 characters: a name at full width goes back unchanged, typing
-    // stops at 25.
+    // The name box shows the field's 25 characters: a name at full width goes back unchanged, a deleted
+    // character is all that leaves it, and typing stops at 20.
     void NameAtFullWidth() {
         struct Row {
             const char* stored;
-            const char* typed;  // appended to the shown name, nullptr for none
+            int deleted;        // characters taken from the end with Backspace
+            const char* typed;  // then appended to the name, nullptr for none
             const char* result;
         };
         const Row rows[] = {
-            {"Master bedroom upstairs 2", nullptr, "Master bedroom upstairs 2"},
-            {"Master bedroom upstairs 2", "xyz", "Master bedroom upstairs 2"},
-            {"Attic", "room under the roof tiles", "Atticroom under the roof "},
-            {"Bathroom", nullptr, "Bathroom                 "},
+            {"Master bedroom upstairs 2", 0, nullptr, "Master bedroom upstairs 2"},
+            {"Master bedroom upstairs 2", 0, "xyz", "Master bedroom upstairs 2"},
+            {"Master bedroom upstairs 2", 1, nullptr, "Master bedroom upstairs  "},
+            {"Master bedroom upstairs 2", 1, "3", "Master bedroom upstairs  "},
+            {"Attic", 0, "room under the roof tiles", "Atticroom under the      "},
+            {"Bathroom", 0, nullptr, "Bathroom                 "},
         };
         for (const Row& row : rows) {
             Harness h;
@@ -156,13 +159,12 @@ private slots:
             FrmRoom dialog(h.Ctx);
             Open(dialog, 4);
             QCOMPARE(dialog.NameBox()->text(), QString::fromLatin1(row.stored).trimmed());
-            if (row.typed) {
-                dialog.NameBox()->setFocus();
-                dialog.NameBox()->end(false);
-                QTest::keyClicks(dialog.NameBox(), QString::fromLatin1(row.typed));
-            }
+            dialog.NameBox()->setFocus();
+            dialog.NameBox()->end(false);
+            for (int i = 0; i < row.deleted; ++i) QTest::keyClick(dialog.NameBox(), Qt::Key_Backspace);
+            if (row.typed) QTest::keyClicks(dialog.NameBox(), QString::fromLatin1(row.typed));
             dialog.findChild<QPushButton*>("cmdOk")->click();
-            QCOMPARE(std::string(h.Inst->Rooms[4].Name.Raw()), std::string(row.result));
+            QCOMPARE(QString::fromLatin1(h.Inst->Rooms[4].Name.Raw()), QString::fromLatin1(row.result));
         }
     }
 
