@@ -46,11 +46,18 @@ std::string ClockFileNameFromConfig(const std::string& configFileName) {
 }
 
 std::string ImpossibleLinesText(int count) {
-    if (count == 1)
-        return "1 clock line of this file names a date or time that does not exist; it was removed from the "
-               "table.";
-    return std::to_string(count) +
-           " clock lines of this file name a date or time that does not exist; they were removed from the table.";
+    static constexpr OwnText text{
+        "Clock lines of this file that name a date or time that does not exist were removed from the table: %1.",
+        "שורות שעון בקובץ זה המציינות תאריך או שעה שאינם קיימים הוסרו מהטבלה: %1.",
+        "Klokregels van dit bestand met een datum of tijd die niet bestaat, zijn uit de tabel verwijderd: %1.",
+        "Les lignes d'horloge de ce fichier dont la date ou l'heure n'existe pas ont été retirées du tableau : %1.",
+        "Uhrzeilen dieser Datei mit einem Datum oder einer Uhrzeit, die es nicht gibt, wurden aus der Tabelle "
+        "entfernt: %1.",
+        "Se han quitado de la tabla las líneas de reloj de este archivo con una fecha u hora que no existe: %1.",
+        "Le righe orarie di questo file con una data o un'ora inesistente sono state tolte dalla tabella: %1.",
+        "As linhas de relógio deste arquivo com uma data ou hora que não existe foram retiradas da tabela: %1.",
+    };
+    return OwnTextOf(text, {std::to_string(count)});
 }
 
 BoxRequest AskSaveClockChangesRequest(const std::string& clkFileName) { return AskSaveChangesRequest(clkFileName); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "clocktool/ClockDates.h"
+#include "model/Strings.h"
 #include "model/ValueKinds.h"
 
 namespace zeb {
@@ -193,19 +194,49 @@ std::string ClockEditTimeText(minutes timeOfDay) {
     return text;
 }
 
-std::string ClockEditBadDateText(std::string_view typed) {
-    return "\"" + std::string(Trimmed(typed)) + "\" is not a date. Type the reference date as day-month-year, "
-           "for example 01-04-2025.";
-}
+namespace {
+
+constexpr OwnText BadDateText{
+    "\"%1\" is not a date. Type the reference date as day-month-year, for example 01-04-2025.",
+    "\"%1\" אינו תאריך. הקלד את תאריך הייחוס כיום-חודש-שנה, לדוגמה 01-04-2025.",
+    "\"%1\" is geen datum. Typ de referentiedatum als dag-maand-jaar, bijvoorbeeld 01-04-2025.",
+    "« %1 » n'est pas une date. Tapez la date de référence sous la forme jour-mois-année, par exemple 01-04-2025.",
+    "„%1“ ist kein Datum. Geben Sie das Bezugsdatum als Tag-Monat-Jahr ein, zum Beispiel 01-04-2025.",
+    "«%1» no es una fecha. Escriba la fecha de referencia como día-mes-año, por ejemplo 01-04-2025.",
+    "«%1» non è una data. Digitare la data di riferimento come giorno-mese-anno, per esempio 01-04-2025.",
+    "\"%1\" não é uma data. Digite a data de referência como dia-mês-ano, por exemplo 01-04-2025.",
+};
+
+constexpr OwnText DateRangeText{
+    "The reference date must lie between %1 and %2.",
+    "תאריך הייחוס חייב להיות בין %1 ל-%2.",
+    "De referentiedatum moet tussen %1 en %2 liggen.",
+    "La date de référence doit se situer entre le %1 et le %2.",
+    "Das Bezugsdatum muss zwischen %1 und %2 liegen.",
+    "La fecha de referencia debe estar entre %1 y %2.",
+    "La data di riferimento deve essere compresa tra %1 e %2.",
+    "A data de referência deve estar entre %1 e %2.",
+};
+
+constexpr OwnText BadTimeText{
+    "\"%1\" is not a time of day. Type the time as hours:minutes, from 00:00 to 23:59.",
+    "\"%1\" אינו שעה ביום. הקלד את השעה כשעות:דקות, מ-00:00 עד 23:59.",
+    "\"%1\" is geen tijdstip. Typ de tijd als uren:minuten, van 00:00 tot 23:59.",
+    "« %1 » n'est pas une heure. Tapez l'heure sous la forme heures:minutes, de 00:00 à 23:59.",
+    "„%1“ ist keine Uhrzeit. Geben Sie die Zeit als Stunden:Minuten ein, von 00:00 bis 23:59.",
+    "«%1» no es una hora del día. Escriba la hora como horas:minutos, de 00:00 a 23:59.",
+    "«%1» non è un'ora del giorno. Digitare l'ora come ore:minuti, da 00:00 a 23:59.",
+    "\"%1\" não é uma hora do dia. Digite a hora como horas:minutos, de 00:00 a 23:59.",
+};
+
+}  // namespace
+
+std::string ClockEditBadDateText(std::string_view typed) { return OwnTextOf(BadDateText, {Trimmed(typed)}); }
 
 std::string ClockEditDateRangeText(local_days first, local_days last) {
-    return "The reference date must lie between " + ClockEditDateText(first) + " and " + ClockEditDateText(last) +
-           ".";
+    return OwnTextOf(DateRangeText, {ClockEditDateText(first), ClockEditDateText(last)});
 }
 
-std::string ClockEditBadTimeText(std::string_view typed) {
-    return "\"" + std::string(Trimmed(typed)) + "\" is not a time of day. Type the time as hours:minutes, from "
-           "00:00 to 23:59.";
-}
+std::string ClockEditBadTimeText(std::string_view typed) { return OwnTextOf(BadTimeText, {Trimmed(typed)}); }
 
 }  // namespace zeb

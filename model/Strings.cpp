@@ -58,6 +58,28 @@ void SetLanguageOffset(int offset) {
 
 void SetLanguageChangeHandler(std::function<void(int offset)> handler) { LanguageChangeHandler() = std::move(handler); }
 
+std::string OwnTextIn(const OwnText& text, int languageOffset, std::initializer_list<std::string_view> args) {
+    const int offset = ValidLanguageOffsetOr0(languageOffset);
+    const std::size_t block = offset == 0 ? 0 : offset == 5000 ? 1 : static_cast<std::size_t>(offset / 10000 + 1);
+    const std::string_view pattern = text[block];
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t n = i + 1 < pattern.size() && pattern[i] == '%' ? static_cast<std::size_t>(pattern[i + 1] - '1')
+                                                                        : args.size();
+        if (n < args.size()) {
+            out += *(args.begin() + n);
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+std::string OwnTextOf(const OwnText& text, std::initializer_list<std::string_view> args) {
+    return OwnTextIn(text, currentOffset, args);
+}
+
 bool HasTextEntry(int number) { return FindEntry(number) != nullptr; }
 
 std::string GetText(int id) {

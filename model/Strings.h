@@ -2,8 +2,11 @@
 // The string table: every user-interface text in eight language blocks, looked up by number.
 // A text's number is its English id plus the current language offset. Texts are returned as UTF-8.
 
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace zeb {
 
@@ -25,6 +28,15 @@ void SetLanguageChangeHandler(std::function<void(int offset)> handler);
 // language change takes effect at once). An entry that does not exist gives "" and, the first time
 // that entry number is asked for, a box naming the missing number (through CurrentPrompter()).
 std::string GetText(int id);
+
+// A text of the program's own that the string table does not hold (a message of ours), written in the
+// eight languages in the order of their offsets: English, Hebrew, Dutch, French, German, Spanish, Italian,
+// Portuguese. "%1", "%2", ... in it stand for the arguments.
+using OwnText = std::array<std::string_view, 8>;
+// The text in the language of the offset (English for an invalid one), with its arguments put in.
+std::string OwnTextIn(const OwnText& text, int languageOffset, std::initializer_list<std::string_view> args = {});
+// The same in the current program language (LanguageOffset()).
+std::string OwnTextOf(const OwnText& text, std::initializer_list<std::string_view> args = {});
 
 // True when entry `number` (id plus offset) exists in the table.
 bool HasTextEntry(int number);

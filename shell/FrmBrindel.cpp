@@ -51,26 +51,17 @@ using pictures::ToolbarPicture;
 
 QString Tr(int id) { return QString::fromStdString(GetText(id)); }
 
-// Help, Index when the help file of the language is missing: said in that language. The string table has
-// no such text, so the program carries its own.
-std::string NoHelpFileText(int languageOffset, const std::string& fileName) {
-    switch (languageOffset) {
-        case 5000: return "לא מותקן קובץ עזרה בעברית.\n(" + fileName + " לא נמצא ליד התוכנית.)";
-        case 10000: return "Er is geen Nederlands helpbestand geïnstalleerd.\n(" + fileName +
-                           " staat niet bij het programma.)";
-        case 20000: return "Aucun fichier d'aide en français n'est installé.\n(" + fileName +
-                           " est introuvable à côté du programme.)";
-        case 30000: return "Es ist keine deutsche Hilfedatei installiert.\n(" + fileName +
-                           " wurde neben dem Programm nicht gefunden.)";
-        case 40000: return "No hay ningún archivo de ayuda en español instalado.\n(No se encontró " +
-                           fileName + " junto al programa.)";
-        case 50000: return "Nessun file della guida in italiano è installato.\n(" + fileName +
-                           " non è stato trovato accanto al programma.)";
-        case 60000: return "Nenhum arquivo de ajuda em português está instalado.\n(" + fileName +
-                           " não foi encontrado junto ao programa.)";
-        default: return "No English help file is installed.\n(" + fileName + " was not found beside the program.)";
-    }
-}
+// Help, Index when the help file of the language is missing: said in that language.
+constexpr OwnText NoHelpFileText{
+    "No English help file is installed.\n(%1 was not found beside the program.)",
+    "לא מותקן קובץ עזרה בעברית.\n(%1 לא נמצא ליד התוכנית.)",
+    "Er is geen Nederlands helpbestand geïnstalleerd.\n(%1 staat niet bij het programma.)",
+    "Aucun fichier d'aide en français n'est installé.\n(%1 est introuvable à côté du programme.)",
+    "Es ist keine deutsche Hilfedatei installiert.\n(%1 wurde neben dem Programm nicht gefunden.)",
+    "No hay ningún archivo de ayuda en español instalado.\n(No se encontró %1 junto al programa.)",
+    "Nessun file della guida in italiano è installato.\n(%1 non è stato trovato accanto al programma.)",
+    "Nenhum arquivo de ajuda em português está instalado.\n(%1 não foi encontrado junto ao programa.)",
+};
 
 // Twips per pixel of the window's screen (1440 twips an inch).
 double TwipsPerPixel(const QWidget& w) {
@@ -651,7 +642,7 @@ void FrmBrindel::MnuHelpIndex_Click() {
     }
     BoxRequest box;
     box.Title = BoxTitle;
-    box.Text = NoHelpFileText(data_.Inst.SystemSettings.LanguageOffset, name.toStdString());
+    box.Text = OwnTextIn(NoHelpFileText, data_.Inst.SystemSettings.LanguageOffset, {name.toStdString()});
     box.Icon = BoxIcon::Information;
     CurrentPrompter().Show(box);
 }

@@ -201,8 +201,8 @@ TEST(ClockCommands, StateTable) {
          [](CommandsFixture& f) {
              ASSERT_EQ(f.prompter.Boxes.size(), 1u);
              EXPECT_EQ(f.prompter.Boxes[0].Text,
-                       "3 clock lines of this file name a date or time that does not exist; they were removed from "
-                       "the table.");
+                       "Clock lines of this file that name a date or time that does not exist were removed from "
+                       "the table: 3.");
              EXPECT_EQ(f.prompter.Boxes[0].Title, "HOURVANE");
              for (std::size_t i : {1u, 2u, 3u}) {
                  EXPECT_FALSE(f.data.ClockTable[i].IsUsed()) << i;
@@ -215,9 +215,12 @@ TEST(ClockCommands, StateTable) {
              // The table no longer equals the file.
              EXPECT_TRUE(f.data.ClockState.ClockModified);
              EXPECT_EQ(f.data.ClockState.ClkFileName, f.folder.Path("damaged.clk"));
+             // The notice speaks the program's language.
+             SetLanguageOffset(10000);
              EXPECT_EQ(ImpossibleLinesText(1),
-                       "1 clock line of this file names a date or time that does not exist; it was removed from "
-                       "the table.");
+                       "Klokregels van dit bestand met een datum of tijd die niet bestaat, zijn uit de tabel "
+                       "verwijderd: 1.");
+             SetLanguageOffset(0);
          }},
         {"Open of a foreign file: message, and table, name and modified state stay",
          [](CommandsFixture& f) {

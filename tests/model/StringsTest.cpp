@@ -103,3 +103,20 @@ TEST_F(StringsTest, MissingEntryGivesEmptyTextAndOneBoxNamingTheNumber) {
     EXPECT_EQ(GetText(2000000000), "");
     EXPECT_EQ(rec.Boxes.size(), 4u);
 }
+
+TEST_F(StringsTest, OwnTextsFollowTheLanguageAndTakeTheirArguments) {
+    constexpr OwnText text{"en %1/%2", "he %1", "nl %2 %1", "fr", "de 100%", "es %3", "it %%1", "pt %1%2"};
+    struct Case {
+        int offset;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "en a/b"},     {5000, "he a"},    {10000, "nl b a"},  {20000, "fr"},  {30000, "de 100%"},
+        {40000, "es %3"},  {50000, "it %a"},  {60000, "pt ab"},   {15000, "en a/b"},  // an invalid offset: English
+    };
+    for (const Case& c : cases) EXPECT_EQ(OwnTextIn(text, c.offset, {"a", "b"}), c.expected) << c.offset;
+    SetLanguageOffset(30000);
+    EXPECT_EQ(OwnTextOf(text, {"a"}), "de 100%");
+    SetLanguageOffset(10000);
+    EXPECT_EQ(OwnTextOf(text, {"x", "y"}), "nl y x");
+}
