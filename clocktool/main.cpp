@@ -4,12 +4,14 @@
 
 #include "clocktool/ui/FrmKlokken.h"
 #include "clocktool/ui/HourvaneMain.h"
+#include "model/FilePaths.h"
 #include "model/ui/MessageBoxPrompter.h"
 #include "model/ui/QtTranslations.h"
 #include "model/ui/ValueBox.h"
 #include "resources/pictures/Pictures.h"
 
 int main(int argc, char** argv) {
+    zeb::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName("HOURVANE");
     QApplication::setWindowIcon(zeb::pictures::ClockToolIcon());

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <vector>
 
 namespace zeb {
@@ -28,5 +29,7 @@ std::string ResolveLinkTarget(const std::string& path) {
     errno = ELOOP;
     return {};
 }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace zeb

@@ -12,4 +12,9 @@ namespace zeb {
 // more than 40 links (a loop).
 std::string ResolveLinkTarget(const std::string& path);
 
+// Called first thing by each program: a file-size limit (ulimit -f) must not end the program. With the
+// limit's signal ignored, a write past the limit fails as a write to a full disk does, and the save and
+// print paths report it and keep the previous file.
+void IgnoreFileSizeSignal();
+
 }  // namespace zeb

@@ -6,6 +6,7 @@
 #include "editors/interfaces/FrmTouchDef.h"
 #include "editors/lists/FrmList.h"
 #include "editors/lists/FrmOutput.h"
+#include "model/FilePaths.h"
 #include "model/ui/MessageBoxPrompter.h"
 #include "model/ui/QtTranslations.h"
 #include "resources/pictures/Pictures.h"
@@ -16,6 +17,7 @@
 #include "shell/ShellHooks.h"
 
 int main(int argc, char** argv) {
+    zeb::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName("ZEB263");
     QApplication::setWindowIcon(zeb::pictures::ApplicationIcon());

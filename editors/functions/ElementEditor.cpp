@@ -84,8 +84,10 @@ ElementEditor::ElementEditor(const ShellDialogContext& ctx, QWidget* parent)
     cmdOk_->setDefault(true);
     connect(cmdOk_, &QPushButton::clicked, this, &ElementEditor::CmdOkClick);
     connect(cmdCancel_, &QPushButton::clicked, this, &ElementEditor::reject);
-    connect(qApp, &QApplication::focusChanged, this, &ElementEditor::OnFocusChanged);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &ElementEditor::OnFocusChanged);
 }
+
+ElementEditor::~ElementEditor() { disconnect(focusWatch_); }
 
 int ElementEditor::NewFnc() const { return VariantNumber(newFnc_).value_or(-1); }
 int ElementEditor::NewLd() const { return VariantNumber(newLd_).value_or(-1); }

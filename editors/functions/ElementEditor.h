@@ -88,6 +88,7 @@ public:
     enum class PendingEntry { First, Last, Never };
 
     explicit ElementEditor(const ShellDialogContext& ctx, QWidget* parent = nullptr);
+    ~ElementEditor() override;
 
     // The opening parameters as numbers: NewFnc and NewLd -1, Action 0 when not set.
     int NewFnc() const;
@@ -231,6 +232,9 @@ private:
     QVector<Watched> watched_;
     bool entryError_ = false;
     QPointer<QWidget> entryErrorControl_;
+    // Dropped by the destructor: the focus moves while the widgets are torn down, and the slot must not
+    // run on an editor that is half gone.
+    QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace zeb

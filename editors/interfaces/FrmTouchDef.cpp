@@ -147,7 +147,10 @@ FrmTouchDef::FrmTouchDef(const ShellDialogContext& ctx, QWidget* parent) : Eleme
     qApp->installEventFilter(this);
 }
 
-FrmTouchDef::~FrmTouchDef() { qApp->removeEventFilter(this); }
+FrmTouchDef::~FrmTouchDef() {
+    qApp->removeEventFilter(this);
+    disconnect(focusWatch_);
+}
 
 QWidget* FrmTouchDef::FraTab(int n) const {
     return n >= 2 && n <= 10 ? fraTab_[static_cast<std::size_t>(n)] : nullptr;
@@ -211,7 +214,7 @@ void FrmTouchDef::BuildInterfaceData(QWidget* parent) {
     connect(chkIR_, &QCheckBox::clicked, this, [this] { ChkIR_Click(); });
     connect(txtAddr_, &QLineEdit::returnPressed, this, [this] { AddressLostFocus(OkButton()); });
     connect(txtName_, &QLineEdit::returnPressed, this, [this] { NameLostFocus(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old == txtAddr_) AddressLostFocus(now);
         else if (old == txtName_) NameLostFocus();
     });

@@ -195,6 +195,7 @@ private:
     void ShowSelectionFrame();
 
     InterfaceRec work_;
+    QMetaObject::Connection focusWatch_;  // dropped by the destructor, before the base's part goes
     bool rebuiltEveryLoad_ = false;  // the built-in remote-control master (IsRebuiltEveryLoad)
     int workAddress_ = 0;
     int currentKey_ = 0;

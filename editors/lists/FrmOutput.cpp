@@ -203,7 +203,7 @@ FrmOutput::FrmOutput(const ShellDialogContext& ctx, QWidget* parent)
 
     connect(cmbType_, &QComboBox::currentIndexChanged, this, [this] { CmbTypeChange(); });
     // After the base's own reaction to the same change of focus.
-    connect(qApp, &QApplication::focusChanged, this, &FrmOutput::OnFocusChanged);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &FrmOutput::OnFocusChanged);
 
     // Tab order follows the reading order: name and type, each row's boxes, the values of the selected
     // output, OK and Cancel. The number buttons on the picture are no tab stops; a click still focuses
@@ -231,7 +231,7 @@ FrmOutput::FrmOutput(const ShellDialogContext& ctx, QWidget* parent)
     layout->addLayout(MakeButtonRow());
 }
 
-FrmOutput::~FrmOutput() = default;
+FrmOutput::~FrmOutput() { disconnect(focusWatch_); }
 
 // ---- Loading ----
 

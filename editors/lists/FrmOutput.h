@@ -93,6 +93,7 @@ private:
     int RowOf(QObject* control) const;
     bool ClampTypedValue(ValueBox* box);
     void OnFocusChanged(QWidget* old, QWidget* now);
+    QMetaObject::Connection focusWatch_;  // dropped by the destructor, before the base's part goes
 
     QVariant newGroup_;
     std::unique_ptr<OutputModuleEditing> editing_;

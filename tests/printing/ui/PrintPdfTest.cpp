@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 #include "configfile/ConfigFile.h"
 #include "model/Installation.h"
 #include "model/Models.h"
@@ -168,8 +170,9 @@ private slots:
         QVERIFY(!QFile::exists(none));
     }
 
-    // A report that cannot be written whole (a full disk, here a file-size limit whose signal is ignored as
-    // a shell or a scheduler may have it) is an error, and the report written before stays byte for byte.
+    // A report that cannot be written whole (a full disk, here a file-size limit) is an error, and the
+    // report written before stays byte for byte. The limit's signal reaches the tool with its default
+    // action, which would end it: the tool ignores it itself.
     void aReportThatCannotBeWrittenWholeKeepsThePreviousFile() {
         QTemporaryDir full;
         const QString out = full.filePath("OUT.pdf");
@@ -182,8 +185,11 @@ private slots:
         written.close();
         QVERIFY(previous.size() > 80 * 1024);
 
-        const QString said = Run(QStringLiteral("ulimit -f 80; trap \"\" XFSZ; \"%1\" print \"%2\" \"%3\" 2>&1; echo \"exit $?\"")
+        // A signal ignored when a shell starts stays ignored in what it runs: the default comes from here.
+        const auto previousAction = std::signal(SIGXFSZ, SIG_DFL);
+        const QString said = Run(QStringLiteral("ulimit -f 80; \"%1\" print \"%2\" \"%3\" 2>&1; echo \"exit $?\"")
                                      .arg(VOZTOOL_PATH, voz, out));
+        std::signal(SIGXFSZ, previousAction);
         QVERIFY2(said.contains("could not be written whole to " + out), qPrintable(said));
         QVERIFY2(said.trimmed().endsWith("exit 1"), qPrintable(said));
         QVERIFY(written.open(QIODevice::ReadOnly));

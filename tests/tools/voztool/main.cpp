@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "model/FilePaths.h"
 #include "model/Prompter.h"
 #include "tests/tools/voztool/Voztool.h"
 
@@ -43,6 +44,7 @@ Registrar::Registrar(const char* name, const char* usage, Run run) { Commands()[
 }  // namespace voztool
 
 int main(int argc, char** argv) {
+    zeb::IgnoreFileSizeSignal();
     if (argc < 2) return voztool::Usage();
     const auto it = voztool::Commands().find(argv[1]);
     if (it == voztool::Commands().end()) return voztool::Usage();
