@@ -89,7 +89,7 @@ void FrmName::FormLoad() {
     txtFunction_->clear();
     if (ctx_.Inst) {
         if (const NameText* name = NameOf(*ctx_.Inst, Kind(), VariantNumber(newLd_).value_or(-1)))
-            txtFunction_->setText(RawToQString(name->Trimmed()));
+            ShowRawText(*txtFunction_, name->Trimmed());
     }
     QApplication::restoreOverrideCursor();
 }
@@ -102,7 +102,7 @@ void FrmName::CmdOkClick() {
     }
     if (ctx_.Inst) {
         if (NameText* name = NameOf(*ctx_.Inst, Kind(), VariantNumber(newLd_).value_or(-1)))
-            name->Assign(QStringToRaw(text));
+            name->Assign(RawTextOf(*txtFunction_));
     }
     MarkInstallationEdited(ctx_);
     SetEditAccepted(true);

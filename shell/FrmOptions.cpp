@@ -88,18 +88,26 @@ int SelectedData(const QComboBox& box) {
     return box.currentIndex() < 0 ? 0 : box.currentData(Qt::UserRole).toInt();
 }
 
-// The address box's text: the first field, a line break and the second field, both without blanks at
-// either end. A field may itself hold line breaks (the third and further lines).
-QString AddressText(const NameText& first, const NameText& second) {
-    QString text = RawToQString(TrimBlanks(first.Raw())) + QStringLiteral("\r\n") + RawToQString(TrimBlanks(second.Raw()));
+// Shows an address: the first field, a line break and the second field, both without blanks at either
+// end. A field may itself hold line breaks (the third and further lines).
+void ShowAddress(QPlainTextEdit& box, const NameText& first, const NameText& second) {
+    const std::string_view firstLine = TrimBlanks(first.Raw());
+    const std::string_view secondLine = TrimBlanks(second.Raw());
+    QString text = RawToQString(firstLine) + QStringLiteral("\r\n") + RawToQString(secondLine);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
+    ShowRawLines(box, text, {std::string(firstLine), std::string(secondLine)});
 }
 
-// Splits a typed address at its first line break: the first line goes to the first field, the rest
-// (further line breaks included) to the second; each is cut at the field's width.
-void StoreAddress(const QString& typed, NameText& first, NameText& second) {
-    QString text = typed;
+// Stores an address box. Left as shown, it gives back both fields as shown. A typed address is split at
+// its first line break: the first line goes to the first field, the rest (further line breaks included)
+// to the second; each is cut at the field's width.
+void StoreAddress(const QPlainTextEdit& box, NameText& first, NameText& second) {
+    if (const auto shown = UntouchedRawLines(box); shown && shown->size() == 2) {
+        first.Assign((*shown)[0]);
+        second.Assign((*shown)[1]);
+        return;
+    }
+    QString text = box.toPlainText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const std::string raw = QStringToRaw(text);
@@ -334,10 +342,10 @@ void FrmOptions::FormLoad() {
     const SystemSettingsRec& ss = inst.SystemSettings;
 
     // Site and installer.
-    txtName_[0]->setText(RawToQString(TrimBlanks(ss.SiteName.Raw())));
-    txtAddress_[0]->setPlainText(AddressText(ss.SiteAddress1, ss.SiteAddress2));
-    txtName_[1]->setText(RawToQString(TrimBlanks(ss.InstallerName.Raw())));
-    txtAddress_[1]->setPlainText(AddressText(ss.InstallerAddress1, ss.InstallerAddress2));
+    ShowRawText(*txtName_[0], TrimBlanks(ss.SiteName.Raw()));
+    ShowAddress(*txtAddress_[0], ss.SiteAddress1, ss.SiteAddress2);
+    ShowRawText(*txtName_[1], TrimBlanks(ss.InstallerName.Raw()));
+    ShowAddress(*txtAddress_[1], ss.InstallerAddress1, ss.InstallerAddress2);
 
     // The model: the button of the installation's model (none for a model without a button).
     SelectModelButton(inst.CentralModel);
@@ -537,10 +545,10 @@ void FrmOptions::CmdOkClick() {
     ValidatePendingEntries();
 
     // 1. Names and addresses.
-    ss.SiteName.Assign(QStringToRaw(txtName_[0]->text()));
-    StoreAddress(txtAddress_[0]->toPlainText(), ss.SiteAddress1, ss.SiteAddress2);
-    ss.InstallerName.Assign(QStringToRaw(txtName_[1]->text()));
-    StoreAddress(txtAddress_[1]->toPlainText(), ss.InstallerAddress1, ss.InstallerAddress2);
+    ss.SiteName.Assign(RawTextOf(*txtName_[0]));
+    StoreAddress(*txtAddress_[0], ss.SiteAddress1, ss.SiteAddress2);
+    ss.InstallerName.Assign(RawTextOf(*txtName_[1]));
+    StoreAddress(*txtAddress_[1], ss.InstallerAddress1, ss.InstallerAddress2);
 
     // 2. The model question: a change to MAGNORA or BRAVOLT from a model other than MAGNORA keeps every
     // element, any other change may lose some.

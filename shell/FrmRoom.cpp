@@ -138,7 +138,7 @@ void FrmRoom::FormLoad() {
     // An index outside the rooms edits a blank room that OK does not store.
     const int index = RoomIndex();
     roomCopy_ = (ctx_.Inst && index >= 0) ? ctx_.Inst->Rooms[static_cast<std::size_t>(index)] : RoomRec{};
-    txtFunction_->setText(RawToQString(roomCopy_.Name.Trimmed()));
+    ShowRawText(*txtFunction_, roomCopy_.Name.Trimmed());
     if (ctx_.Inst) {
         FillZoneList(*ctx_.Inst, *cboAudio_, ElementKind::AudioZone, roomCopy_.AudioZone);
         for (std::size_t i = 0; i < cboSens_.size(); ++i)
@@ -153,7 +153,7 @@ void FrmRoom::CmdOkClick() {
         MsgEnterName();
         return;
     }
-    roomCopy_.Name.Assign(QStringToRaw(text));
+    roomCopy_.Name.Assign(RawTextOf(*txtFunction_));
     roomCopy_.AudioZone = StoredZone(*cboAudio_);
     for (std::size_t i = 0; i < cboSens_.size(); ++i) roomCopy_.SensorZones[i] = StoredZone(*cboSens_[i]);
     const int index = RoomIndex();

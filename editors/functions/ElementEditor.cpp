@@ -31,20 +31,6 @@ namespace zeb {
 
 namespace {
 
-// A control character that has no place in a record text. The C1 controls that stand for a byte the code
-// page leaves undefined are no such character: they are how a stored byte of that kind is shown, and they
-// go back as the same byte.
-bool IsControl(QChar c) {
-    if (c.category() != QChar::Other_Control) return false;
-    const char16_t u = c.unicode();
-    return u < 0x80 || u > 0x9F || CodePointToByte(u, ActiveCodePage()) < 0;
-}
-
-QString WithoutControls(QString text) {
-    text.removeIf(IsControl);
-    return text;
-}
-
 // A record text: at most maxBytes bytes in the installation's code page, no control characters, no
 // character without a byte in the code page.
 class RecordTextValidator : public QValidator {
@@ -52,7 +38,7 @@ public:
     RecordTextValidator(int maxBytes, QObject* parent) : QValidator(parent), maxBytes_(maxBytes) {}
 
     State validate(QString& input, int&) const override {
-        if (std::any_of(input.cbegin(), input.cend(), IsControl)) return Invalid;
+        if (std::any_of(input.cbegin(), input.cend(), IsStrayControl)) return Invalid;
         const std::string utf8 = input.toStdString();
         if (!FitsRawText(utf8)) return Invalid;
         if (static_cast<int>(Utf8ToRaw(utf8).size()) > maxBytes_) return Invalid;
@@ -62,10 +48,6 @@ public:
 private:
     int maxBytes_;
 };
-
-// The bytes a record-text box was last given by ShowRawText, and the text it showed for them.
-constexpr char ShownRawProperty[] = "zebShownRaw";
-constexpr char ShownTextProperty[] = "zebShownText";
 
 std::int32_t CurrentData(const QComboBox& box) {
     return box.currentIndex() < 0 ? 0 : box.currentData(Qt::UserRole).toInt();
@@ -160,22 +142,6 @@ QLineEdit* ElementEditor::MakeRecordTextBox(QWidget* parent, const QString& obje
     box->setMaxLength(maxBytes);
     box->setValidator(new RecordTextValidator(maxBytes, box));
     return box;
-}
-
-void ElementEditor::ShowRawText(QLineEdit& box, std::string_view raw) { ShowRawText(box, raw, raw); }
-
-void ElementEditor::ShowRawText(QLineEdit& box, std::string_view shown, std::string_view stored) {
-    // A control character read from a damaged file is not shown. The box keeps the bytes it was given,
-    // so that it gives them back whole while the installer leaves its text as shown.
-    box.setText(WithoutControls(RawToQString(shown)));
-    box.setProperty(ShownRawProperty, QByteArray(stored.data(), static_cast<qsizetype>(stored.size())));
-    box.setProperty(ShownTextProperty, box.text());
-}
-
-std::string ElementEditor::RawTextOf(const QLineEdit& box) {
-    const QVariant shown = box.property(ShownTextProperty);
-    if (shown.isValid() && shown.toString() == box.text()) return box.property(ShownRawProperty).toByteArray().toStdString();
-    return QStringToRaw(WithoutControls(box.text()));
 }
 
 bool ElementEditor::IsBlankName(const QLineEdit& box) { return TrimTrailingBlanks(box.text()).isEmpty(); }

@@ -41,7 +41,8 @@
 // bytes in the installation's code page and refuses control characters and characters the code page lacks
 // (a byte the code page leaves undefined is shown as the C1 control of the same value and kept as such);
 // ShowRecordText / StoreRecordText move texts between such a box and a record field. A box whose text is
-// still the one ShowRawText put there gives back the very bytes it was shown.
+// still the one ShowRawText put there gives back the very bytes it was shown (RawTextOf; both live in
+// shell/DialogText.h, as the shell's dialogs keep the same rule).
 
 #include <QDialog>
 #include <QPointer>
@@ -54,6 +55,7 @@
 #include <string>
 
 #include "model/Text.h"
+#include "shell/DialogText.h"
 #include "shell/ShellDialogs.h"
 
 class QComboBox;
@@ -146,11 +148,6 @@ protected:
     static void StoreRecordText(Text<N>& field, const QLineEdit& box) {
         field.Assign(RawTextOf(box));
     }
-    static void ShowRawText(QLineEdit& box, std::string_view raw);
-    // Shows the text of shown; while the box keeps that text, RawTextOf gives back stored (the whole field,
-    // blanks the box does not show included).
-    static void ShowRawText(QLineEdit& box, std::string_view shown, std::string_view stored);
-    static std::string RawTextOf(const QLineEdit& box);
     // True when the box's text is blank after right-trimming.
     static bool IsBlankName(const QLineEdit& box);
 

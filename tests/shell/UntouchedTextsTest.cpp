@@ -1,11 +1,15 @@
 // The shell's dialogs opened on an installation whose names fill their fields and hold the bytes that
-// Windows-1252 leaves undefined, then closed with OK and no edit: every stored text keeps its bytes.
+// Windows-1252 leaves undefined, then closed with OK and no edit: every stored text keeps its bytes. The
+// same in a Hebrew installation, whose code page leaves bytes undefined that have no character at all,
+// and for a no-break space in an address; an edited box still stores what was typed.
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "model/ModelSetup.h"
 #include "model/NameTables.h"
 #include "model/Prompter.h"
+#include "model/Strings.h"
 #include "model/ui/EditorDispatch.h"
 #include "shell/FrmName.h"
 #include "shell/FrmOptions.h"
@@ -61,14 +66,19 @@ void ClickOk(QWidget& dialog, const char* name = "cmdOk") {
     ok->click();
 }
 
+// Opens an element dialog (name or room) for editing element index of kind.
+void ShowForElement(QDialog& dialog, int kind, std::size_t index) {
+    dialog.setProperty("NewLd", static_cast<int>(index));
+    dialog.setProperty("NewFnc", kind);
+    dialog.setProperty("Action", 3);
+    dialog.show();
+}
+
 void OkOnRooms(Harness& h) {
     for (std::size_t i = 0; i < h.Inst->Rooms.size(); ++i) {
         if (h.Inst->Rooms[i].Name.IsBlank()) continue;
         FrmRoom dialog(h.Ctx);
-        dialog.setProperty("NewLd", static_cast<int>(i));
-        dialog.setProperty("NewFnc", ElementKind::Room);
-        dialog.setProperty("Action", 3);
-        dialog.show();
+        ShowForElement(dialog, ElementKind::Room, i);
         if (i == 1) QVERIFY(SaveScreen(dialog, QStringLiteral("FrmRoom_FullWidthName")));
         ClickOk(dialog);
     }
@@ -79,10 +89,7 @@ void OkOnNames(Harness& h, const Array& records, int kind) {
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (records[i].Name.IsBlank()) continue;
         FrmName dialog(h.Ctx);
-        dialog.setProperty("NewLd", static_cast<int>(i));
-        dialog.setProperty("NewFnc", kind);
-        dialog.setProperty("Action", 3);
-        dialog.show();
+        ShowForElement(dialog, kind, i);
         ClickOk(dialog);
     }
 }
@@ -100,6 +107,95 @@ void OkOnTransfer(Harness& h) {
     dialog.SetLineFactory([](int, long) { return sim::UnopenableLine(); });
     dialog.show();
     ClickOk(dialog, "cmdSendOK");
+}
+
+// The bytes above 0xA0 that Windows-1255 leaves undefined: no character stands for them.
+constexpr char HebrewUndefinedBytes[] = "\xD9\xDA\xDB\xDC\xDD\xDE\xDF\xFB\xFC\xFF";
+
+// Elements of the Hebrew installation that the dialogs open.
+constexpr std::size_t HebrewFlag = 3;
+constexpr std::size_t HebrewOutput = 7;
+constexpr std::size_t HebrewRoom = 1;
+
+// A Hebrew installation (language offset 5000) whose texts hold those bytes between Hebrew letters: a flag,
+// a not-connected output, a room, the site and the installer with their addresses, an address line with a
+// no-break space among them.
+void MakeHebrewInstallation(Harness& h) {
+    SetLanguageOffset(5000);
+    Installation& inst = *h.Inst;
+    const std::string odd = HebrewUndefinedBytes;
+    inst.Flags[HebrewFlag].Name = "\xE3\xE2\xEC " + odd + " 1";
+    inst.NotConnected[HebrewOutput].Name = odd + " \xF4\xF0\xE5\xE9";
+    inst.Rooms[HebrewRoom].Name = "\xE7\xE3\xF8 " + odd;
+    SystemSettingsRec& ss = inst.SystemSettings;
+    ss.LanguageOffset = 5000;
+    ss.SiteName = "\xE1\xE9\xFA " + odd;
+    ss.SiteAddress1 = "\xF8\xE7\xE5\xE1 " + odd + " 12";
+    ss.SiteAddress2 = odd;
+    ss.InstallerName = odd + " \xE7\xF9\xEE\xEC";
+    ss.InstallerAddress1 = "\xE3\xF8\xEA\xA0" + odd;
+    ss.InstallerAddress2 = "\xFA\xEC " + odd + " \xE0\xE1\xE9\xE1";
+}
+
+// A Western installation whose address lines hold no-break spaces, the last byte of one among them.
+void MakeNoBreakSpaceAddresses(Harness& h) {
+    SystemSettingsRec& ss = h.Inst->SystemSettings;
+    ss.SiteName = "Villa\xA0Morgenrood";
+    ss.SiteAddress1 = "Lindenlaan\xA0" "12";
+    ss.SiteAddress2 = "9000\xA0Gent\xA0";
+    ss.InstallerAddress1 = "Stationsstraat 4";
+    ss.InstallerAddress2 = "B-9100\xA0Sint-Niklaas";
+}
+
+// What a row does with the dialog between opening it and OK (nothing when empty).
+using DialogEdit = std::function<void(QDialog&)>;
+
+// Replaces a line edit's whole text by typing.
+void TypeOver(QDialog& dialog, const char* box, const QString& typed) {
+    auto* edit = dialog.findChild<QLineEdit*>(box);
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+}
+
+// Replaces the site address by typing two lines.
+void TypeSiteAddress(QDialog& dialog) {
+    auto* address = dialog.findChild<QPlainTextEdit*>(QStringLiteral("TxtAddress_1"));
+    QVERIFY(address);
+    address->selectAll();
+    QTest::keyClicks(address, QStringLiteral("Line one"));
+    QTest::keyClick(address, Qt::Key_Return);
+    QTest::keyClicks(address, QStringLiteral("Line two"));
+}
+
+// Tries to put a character without a byte in the code page at the end of the site address.
+void InsertUnfitCharacter(QDialog& dialog) {
+    auto* address = dialog.findChild<QPlainTextEdit*>(QStringLiteral("TxtAddress_1"));
+    QVERIFY(address);
+    address->moveCursor(QTextCursor::End);
+    address->insertPlainText(QStringLiteral("\u4e2d"));
+}
+
+void OpenNameDialog(Harness& h, int kind, std::size_t index, const DialogEdit& edit) {
+    FrmName dialog(h.Ctx);
+    ShowForElement(dialog, kind, index);
+    if (edit) edit(dialog);
+    ClickOk(dialog);
+}
+
+void OpenRoomDialog(Harness& h, const DialogEdit& edit) {
+    FrmRoom dialog(h.Ctx);
+    ShowForElement(dialog, ElementKind::Room, HebrewRoom);
+    if (edit) edit(dialog);
+    ClickOk(dialog);
+}
+
+void OpenOptionsDialog(Harness& h, const DialogEdit& edit) {
+    FrmOptions dialog(h.Ctx);
+    dialog.show();
+    if (edit) edit(dialog);
+    if (!edit) QVERIFY(SaveScreen(dialog, QStringLiteral("FrmOptions_Untouched_%1").arg(LanguageOffset())));
+    ClickOk(dialog);
 }
 
 }  // namespace
@@ -135,6 +231,65 @@ private slots:
                                           row.dialog, zeb::testing::FirstTextDifference(before, after).c_str())));
         }
     }
+
+    // Texts whose bytes the code page gives no character (Hebrew) or that a box turns into another
+    // character (a no-break space in an address): OK without an edit keeps every one byte for byte, and
+    // after an edit the edited texts are stored as typed while the others stay as they were.
+    void okKeepsTheBytesOfEveryTextNotEdited() {
+        struct Row {
+            const char* what;
+            std::function<void(Harness&)> make;
+            std::function<void(Harness&, const DialogEdit&)> open;
+            DialogEdit edit;
+            std::function<void(Installation&)> edited;  // the texts the edit changes
+        };
+        const auto flag = [](Harness& h, const DialogEdit& e) { OpenNameDialog(h, ElementKind::Flag, HebrewFlag, e); };
+        const auto output = [](Harness& h, const DialogEdit& e) {
+            OpenNameDialog(h, ElementKind::None, HebrewOutput, e);
+        };
+        const DialogEdit typeName = [](QDialog& d) { TypeOver(d, "txtFunction", QStringLiteral("Edited")); };
+        const DialogEdit typeSite = [](QDialog& d) {
+            TypeOver(d, "TxtName_1", QStringLiteral("Edited"));
+            TypeSiteAddress(d);
+        };
+        const std::vector<Row> rows{
+            {"Hebrew, name dialog, flag", MakeHebrewInstallation, flag, {}, {}},
+            {"Hebrew, name dialog, not-connected output", MakeHebrewInstallation, output, {}, {}},
+            {"Hebrew, room dialog", MakeHebrewInstallation, OpenRoomDialog, {}, {}},
+            {"Hebrew, options dialog", MakeHebrewInstallation, OpenOptionsDialog, {}, {}},
+            {"Western, options dialog, no-break spaces", MakeNoBreakSpaceAddresses, OpenOptionsDialog, {}, {}},
+            {"Hebrew, name dialog, flag edited", MakeHebrewInstallation, flag, typeName,
+             [](Installation& inst) { inst.Flags[HebrewFlag].Name = "Edited"; }},
+            {"Hebrew, name dialog, not-connected output edited", MakeHebrewInstallation, output, typeName,
+             [](Installation& inst) { inst.NotConnected[HebrewOutput].Name = "Edited"; }},
+            {"Hebrew, room dialog edited", MakeHebrewInstallation, OpenRoomDialog, typeName,
+             [](Installation& inst) { inst.Rooms[HebrewRoom].Name = "Edited"; }},
+            {"Hebrew, options dialog, a refused character", MakeHebrewInstallation, OpenOptionsDialog,
+             InsertUnfitCharacter, {}},
+            {"Hebrew, options dialog, site edited", MakeHebrewInstallation, OpenOptionsDialog, typeSite,
+             [](Installation& inst) {
+                 inst.SystemSettings.SiteName = "Edited";
+                 inst.SystemSettings.SiteAddress1 = "Line one";
+                 inst.SystemSettings.SiteAddress2 = "Line two";
+             }},
+        };
+        for (const Row& row : rows) {
+            Harness h;
+            row.make(h);
+            RecordingPrompter prompter;
+            ScopedPrompter scoped(prompter);
+            const auto expected = std::make_unique<Installation>(*h.Inst);
+            if (row.edited) row.edited(*expected);
+            row.open(h, row.edit);
+            const std::vector<std::string> want = zeb::testing::StoredTexts(*expected);
+            const std::vector<std::string> got = zeb::testing::StoredTexts(*h.Inst);
+            QVERIFY2(got == want, qPrintable(QStringLiteral("%1: %2").arg(
+                                      row.what, zeb::testing::FirstTextDifference(want, got).c_str())));
+            QVERIFY2(prompter.Boxes.empty(), row.what);
+        }
+    }
+
+    void cleanup() { SetLanguageOffset(0); }
 };
 
 QTEST_MAIN(UntouchedTextsTest)

@@ -30,8 +30,6 @@ using namespace zeb::test;
 class StoredTextsAccess : public ElementEditor {
 public:
     using ElementEditor::MakeRecordTextBox;
-    using ElementEditor::RawTextOf;
-    using ElementEditor::ShowRawText;
 };
 
 class StoredTextsTest : public QObject {
@@ -96,11 +94,11 @@ private slots:
         QWidget parent;
         QLineEdit* box = StoredTextsAccess::MakeRecordTextBox(&parent, QStringLiteral("Txt"), 50);
         const std::string stored = std::string("Tab\there ") + zeb::testing::UndefinedBytes + " end";
-        StoredTextsAccess::ShowRawText(*box, stored);
-        QCOMPARE(StoredTextsAccess::RawTextOf(*box), stored);
+        ShowRawText(*box, stored);
+        QCOMPARE(RawTextOf(*box), stored);
         box->setCursorPosition(static_cast<int>(box->text().size()));
         QTest::keyClicks(box, QStringLiteral("s"));
-        QCOMPARE(StoredTextsAccess::RawTextOf(*box), std::string("Tabhere ") + zeb::testing::UndefinedBytes + " ends");
+        QCOMPARE(RawTextOf(*box), std::string("Tabhere ") + zeb::testing::UndefinedBytes + " ends");
         // The undefined bytes' characters do not stop typing either.
         QCOMPARE(box->text().size(), qsizetype(18));
     }
