@@ -17,6 +17,7 @@
 #include "model/Strings.h"
 #include "model/ValueKinds.h"
 #include "shell/ShellDialogs.h"
+#include "tests/support/ui/RunningTest.h"
 
 namespace zeb::test {
 
@@ -51,20 +52,22 @@ struct Harness {
 };
 
 // Runs action on the first modal dialog that opens within a few seconds from now (polled from the event
-// loop, so the call that opens it may block in exec()). A dialog that the action leaves open (a failed
-// check inside it) is cancelled a little later, so a test never hangs.
+// loop, so the call that opens it may block in exec()). The modal dialog already open when this is called
+// is not one of them: the event loop may run before the new dialog shows. A dialog that the action leaves
+// open (a failed check inside it) is cancelled a little later, so a test never hangs.
 inline void OnModal(std::function<void(QDialog&)> action) {
     auto* timer = new QTimer;
     timer->setInterval(5);
     auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, ticks] {
-        if (++*ticks > 1000) {  // about 5 s without a modal dialog
+    QPointer<QWidget> alreadyOpen = QApplication::activeModalWidget();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, ticks, alreadyOpen, asked = RunningTest()] {
+        if (RunningTest() != asked || ++*ticks > 1000) {  // about 5 s without a modal dialog
             timer->stop();
             timer->deleteLater();
             return;
         }
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
+        if (!dialog || !dialog->isVisible() || dialog == alreadyOpen) return;
         timer->stop();
         timer->deleteLater();
         QPointer<QDialog> guard(dialog);

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+#include "tests/support/ui/RunningTest.h"
+
 namespace zeb::test {
 
 // Runs action on the first visible modal dialog named formName (objectName) that opens within a few
@@ -26,8 +28,8 @@ inline void OnModalNamed(const QString& formName, std::function<void(QDialog&)> 
     auto* timer = new QTimer;
     timer->setInterval(5);
     auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, ticks, formName] {
-        if (++*ticks > 1000) {  // about 5 s without such a dialog
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, ticks, formName, asked = RunningTest()] {
+        if (RunningTest() != asked || ++*ticks > 1000) {  // about 5 s without such a dialog
             timer->stop();
             timer->deleteLater();
             return;
