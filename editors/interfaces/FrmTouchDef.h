@@ -195,7 +195,7 @@ private:
     void ShowSelectionFrame();
 
     InterfaceRec work_;
-    bool rebuiltEveryLoad_ = false;  // the built-in remote-control master (IsRebuiltEveryLoad)
+    bool rebuiltEveryLoad_ = false;  // an interface built into the unit (IsRebuiltEveryLoad)
     int workAddress_ = 0;
     int currentKey_ = 0;
     bool formLoading_ = false;

@@ -385,7 +385,7 @@ void FrmTouchDef::ToonShortToetsTabs() {
         chkFuncRC_->setChecked((now.ShortKind & RemoteControlBit) != 0);
         chkInvert_->setChecked((now.LongKind & InputInvertedBit) != 0);
     }
-    // The built-in master's flags are set again by every load: shown, not offered.
+    // The flags of a built-in interface are set again by every load: shown, not offered.
     chkFuncBut_->setEnabled(!rebuiltEveryLoad_ && Toets(currentKey_)->property("Tag").toString().toInt() != 0);
     chkFuncRC_->setEnabled(!rebuiltEveryLoad_ && ChkIR()->isChecked());
 }
