@@ -312,7 +312,18 @@ void FrmTouchDef::SelectFunctionKind(int index, int kind) {
         const QSignalBlocker block(box);
         box->setCurrentIndex(i);
     }
-    if (i >= 0) CboFunc_Click(index);
+    if (i >= 0) {
+        CboFunc_Click(index);
+        return;
+    }
+    // A stored kind the list does not offer (a sensor on a push-button panel, a display function on a panel
+    // without a display): no element is shown for it, not even what the list held for the key before. The
+    // key keeps its function until the installer picks a kind; without a kind New, Edit and Copy have
+    // nothing to act on.
+    const auto n = static_cast<std::size_t>(index);
+    cboFuncName_[n]->Clear();
+    for (QPushButton* b : {cmdNew_[n], cmdEdit_[n], cmdCopy_[n]}) b->setVisible(false);
+    LastKindShown[n] = 255;
 }
 
 void FrmTouchDef::RemoveTransparentKinds() {
