@@ -196,7 +196,7 @@ private:
 
     InterfaceRec work_;
     QMetaObject::Connection focusWatch_;  // dropped by the destructor, before the base's part goes
-    bool rebuiltEveryLoad_ = false;  // the built-in remote-control master (IsRebuiltEveryLoad)
+    bool rebuiltEveryLoad_ = false;  // an interface built into the unit (IsRebuiltEveryLoad)
     int workAddress_ = 0;
     int currentKey_ = 0;
     bool formLoading_ = false;

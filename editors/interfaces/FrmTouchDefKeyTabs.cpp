@@ -312,7 +312,18 @@ void FrmTouchDef::SelectFunctionKind(int index, int kind) {
         const QSignalBlocker block(box);
         box->setCurrentIndex(i);
     }
-    if (i >= 0) CboFunc_Click(index);
+    if (i >= 0) {
+        CboFunc_Click(index);
+        return;
+    }
+    // A stored kind the list does not offer (a sensor on a push-button panel, a display function on a panel
+    // without a display): no element is shown for it, not even what the list held for the key before. The
+    // key keeps its function until the installer picks a kind; without a kind New, Edit and Copy have
+    // nothing to act on.
+    const auto n = static_cast<std::size_t>(index);
+    cboFuncName_[n]->Clear();
+    for (QPushButton* b : {cmdNew_[n], cmdEdit_[n], cmdCopy_[n]}) b->setVisible(false);
+    LastKindShown[n] = 255;
 }
 
 void FrmTouchDef::RemoveTransparentKinds() {
@@ -385,7 +396,7 @@ void FrmTouchDef::ToonShortToetsTabs() {
         chkFuncRC_->setChecked((now.ShortKind & RemoteControlBit) != 0);
         chkInvert_->setChecked((now.LongKind & InputInvertedBit) != 0);
     }
-    // The built-in master's flags are set again by every load: shown, not offered.
+    // The flags of a built-in interface are set again by every load: shown, not offered.
     chkFuncBut_->setEnabled(!rebuiltEveryLoad_ && Toets(currentKey_)->property("Tag").toString().toInt() != 0);
     chkFuncRC_->setEnabled(!rebuiltEveryLoad_ && ChkIR()->isChecked());
 }

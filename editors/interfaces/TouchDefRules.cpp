@@ -57,7 +57,11 @@ InterfaceTypeList OfferedInterfaceTypes(int openingType) {
 }
 
 bool IsRebuiltEveryLoad(const Installation& inst, int address) {
-    return address == 0 && inst.CentralModel != ModelIndex::Terrax;
+    switch (inst.CentralModel) {
+        case ModelIndex::Quilla: return address >= 0 && address <= 5;
+        case ModelIndex::Terrax: return address == 1 || address == 2 || address == 5;
+        default: return address == 0;
+    }
 }
 
 bool ExtensionTypeAccepted(const Installation& inst, int workAddress, int newType) {

@@ -20,9 +20,11 @@ namespace zeb {
 // for 14, 15, 22 and 27, 20 (sensor) for 11 and 12, 0 (ordinary functions) for every other type.
 int InterfaceKeyClass(int type);
 
-// Interface 0 of models 0 to 3, the remote-control master built into the unit: every load rebuilds it (its
-// name, its type, and the button-control and remote-control flags of every key), so the editor offers
-// neither its name nor those flags; its keys' functions, remarks and engravings stay editable.
+// The interfaces built into the unit, which every load rebuilds: interface 0 of models 0 to 3 (the
+// remote-control master), interfaces 1 to 5 of QUILLA and 1, 2 and 5 of TERRAX (the built-in inputs). The
+// load gives them their name, their type and the button-control and remote-control flags of every key, so
+// the editor offers neither their name nor those flags; their keys' functions, the inverted input, remarks,
+// engravings and sensors stay editable.
 bool IsRebuiltEveryLoad(const Installation& inst, int address);
 
 // The type list of the editor, filled once when it opens, by the type the interface has then.

@@ -2,6 +2,7 @@
 
 #include "editors/interfaces/TouchDefRules.h"
 #include "model/Kinds.h"
+#include "model/ModelSetup.h"
 #include "model/Strings.h"
 #include "tests/support/ConfigFixtures.h"
 
@@ -55,6 +56,26 @@ TEST(InterfaceTypeList, ATypeNoListOffersIsPutFirst) {
         EXPECT_TRUE(list.StoredTypeAdded);
         EXPECT_FALSE(list.Locked);
         EXPECT_EQ(list.Types.size(), 20u);
+    }
+}
+
+// The editor's rule names exactly the interfaces that a load gives their name again: every address of every
+// model holds an interface of the installer's own, then the model is set as the loader sets it.
+TEST(BuiltInInterfaces, TheRuleNamesWhatALoadRebuilds) {
+    for (int model = 0; model <= 4; ++model) {
+        Installation inst = zeb::testing::MakeEmptyInstallation(static_cast<std::uint8_t>(model));
+        const int last = inst.ModelLimits.MaxInterfaceAddress;
+        for (int a = 0; a <= last; ++a) Put(inst, a, InterfaceType::Panel8);
+        SetModel(inst, model);
+        int rebuilt = 0;
+        for (int a = 0; a <= last; ++a) {
+            const NameText& name = inst.Interfaces[static_cast<std::size_t>(a)].Name;
+            const bool byLoad = !name.IsBlank() && name.TrimmedString() != "I" + std::to_string(a);
+            EXPECT_EQ(IsRebuiltEveryLoad(inst, a), byLoad) << "model " << model << ", address " << a;
+            rebuilt += byLoad;
+        }
+        EXPECT_EQ(rebuilt, model == ModelIndex::Quilla ? 6 : model == ModelIndex::Terrax ? 3 : 1) << model;
+        for (int a = last + 1; a < static_cast<int>(inst.Interfaces.size()); ++a) EXPECT_FALSE(IsRebuiltEveryLoad(inst, a));
     }
 }
 

@@ -410,6 +410,67 @@ private slots:
         QVERIFY(inputs->Toets(4)->font().strikeOut());
     }
 
+    // A key may hold a kind that its kind list does not offer: the sample's hall panel has a sensor on key
+    // 6, and a panel without a display may hold a display function. Shown after a key with a function, such
+    // a key shows no kind and no element (not the element of the key before) and OK keeps its bytes; a
+    // function the installer picks for it is stored, with the key's flags.
+    void aKindTheListDoesNotOfferShowsNoElement() {
+        struct Case {
+            int panel;  // 0 short press, 1 long press
+            int kind;
+            bool pick;
+        };
+        for (const Case c : {Case{0, ElementKind::Sensor, false}, Case{0, ElementKind::Sensor, true},
+                             Case{1, ElementKind::Lcd, false}, Case{1, ElementKind::Lcd, true}}) {
+            const QString what = QStringLiteral("panel %1%2").arg(c.panel).arg(c.pick ? ", picked" : "");
+            Sample s;
+            InterfaceRec& hall = s.Inst().Interfaces[6];
+            hall.Buttons[4].LongKind = ElementKind::LocalMood;  // key 5: the porch light, long press Dinner
+            hall.Buttons[4].LongNumber = 1;
+            if (c.panel == 1) {
+                hall.Buttons[5].LongKind = static_cast<Byte>(InputInvertedBit | c.kind);
+                hall.Buttons[5].LongNumber = 2;
+            }
+            const ButtonRec stored = hall.Buttons[5];
+            const std::vector<std::uint8_t> before = EncodeInstallationFile(s.Inst());
+
+            auto dlg = Open(s, 6);
+            QTest::mouseClick(dlg->Toets(4), Qt::LeftButton);
+            QVERIFY2(Names(*dlg, c.panel)->SelectedIndex() >= 0, qPrintable(what));
+            QTest::mouseClick(dlg->Toets(5), Qt::LeftButton);
+            QCOMPARE(Kinds(*dlg, c.panel)->currentIndex(), -1);
+            QCOMPARE(Names(*dlg, c.panel)->List()->count(), 0);
+            QCOMPARE(Names(*dlg, c.panel)->SelectedIndex(), -1);
+            QCOMPARE(Names(*dlg, c.panel)->Edit()->text(), QString());
+            for (const char* button : {"CmdNewFunction", "CmdEditFunction", "CmdCopyFunction"})
+                QVERIFY2(dlg->findChild<QPushButton*>(QStringLiteral("%1_%2").arg(button).arg(c.panel))->isHidden(), button);
+            const QString summary = QString::fromStdString(
+                KeySummaryText(GetText(c.panel == 0 ? 922 : 923), KindAbbrev[static_cast<std::size_t>(c.kind)], ""));
+            QCOMPARE(Child<QLabel>(*dlg, c.panel == 0 ? "LblOptionsType_0" : "LblOptionsType_1")->text(), summary);
+            if (!c.pick && c.panel == 0) {
+                Tabs(*dlg)->setCurrentIndex(0);
+                test::SaveScreen(*dlg, QStringLiteral("FrmTouchDef_keys_kind_not_offered"));
+            }
+
+            if (c.pick) Pick(*dlg, c.panel, ElementKind::LocalMood, 0);
+            dlg->OkButton()->click();
+            QVERIFY(EditAccepted());
+            const ButtonRec& now = s.Inst().Interfaces[6].Buttons[5];
+            if (!c.pick) {
+                QVERIFY2(EncodeInstallationFile(s.Inst()) == before, qPrintable(what));
+            } else if (c.panel == 0) {
+                QCOMPARE(int{now.ShortKind}, (stored.ShortKind & 0xC0) | ElementKind::LocalMood);
+                QCOMPARE(int{now.ShortNumber}, 0);
+                QCOMPARE(int{now.LongKind}, int{stored.LongKind});
+            } else {
+                QCOMPARE(int{now.LongKind}, (stored.LongKind & 0xC0) | ElementKind::LocalMood);
+                QCOMPARE(int{now.LongNumber}, 0);
+                QCOMPARE(int{now.ShortKind}, int{stored.ShortKind});
+                QCOMPARE(int{now.ShortNumber}, int{stored.ShortNumber});
+            }
+        }
+    }
+
     void screens() {
         Sample s;
         s.Inst().Interfaces[6].Buttons[0].LongKind = ElementKind::LocalMood;

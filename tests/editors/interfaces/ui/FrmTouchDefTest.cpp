@@ -2,7 +2,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QtTest>
 
 #include "configfile/ConfigFile.h"
@@ -174,6 +177,30 @@ void ChooseType(FrmTouchDef& dlg, int type) {
 }
 
 QRgb Back(const FrmTouchDef& dlg, int k) { return dlg.Toets(k)->BackColor().rgb(); }
+
+// A control the editor offers for editing: shown with its panel and enabled.
+bool Offered(const QWidget* w) { return w && !w->isHidden() && w->isEnabled(); }
+
+// The installer picks the entry with the item data from a list.
+void Choose(QComboBox& box, int data) {
+    const int i = box.findData(data);
+    QVERIFY2(i >= 0, qPrintable(QStringLiteral("%1 offers no %2").arg(box.objectName()).arg(data)));
+    box.setCurrentIndex(i);
+    emit box.activated(i);
+}
+
+bool HasTab(const FrmTouchDef& dlg, const char* key) {
+    const auto* tabs = dlg.findChild<QTabBar*>("TabStrip");
+    for (int t = 0; t < tabs->count(); ++t)
+        if (tabs->tabData(t).toString() == QLatin1String(key)) return true;
+    return false;
+}
+
+void SelectTab(FrmTouchDef& dlg, const char* key) {
+    auto* tabs = dlg.findChild<QTabBar*>("TabStrip");
+    for (int t = 0; t < tabs->count(); ++t)
+        if (tabs->tabData(t).toString() == QLatin1String(key)) tabs->setCurrentIndex(t);
+}
 
 }  // namespace
 
@@ -667,47 +694,113 @@ private slots:
         }
     }
 
-    // Interface 0 of models 0 to 3 is rebuilt by every load with its name and the two flags of every key: the
-    // editor offers neither; the keys' functions, the inverted input, remarks and engravings stay editable. An
-    // interface of the same type at another address is an ordinary one.
-    void builtInMasterOffersWhatALoadKeeps() {
+    // The interfaces built into the unit are rebuilt by every load: interface 0 of models 0 to 3 and the
+    // inputs 1 to 5 of QUILLA and 1, 2 and 5 of TERRAX get their name, their type and the button-control and
+    // remote-control flags of every key again. The editor shows those and offers the rest: whatever it
+    // offers, changed, saved and loaded again, comes back as it was stored. A copy of such an interface at an
+    // address of its own is an ordinary interface, whose name and flags are offered and kept.
+    void builtInInterfacesOfferWhatALoadKeeps() {
         struct Case {
             int model;
             int address;
-            bool rebuilt;
+            int copyOf;  // -1: the built-in interface itself; else a copy of that built-in interface
         };
-        for (const Case c : {Case{ModelIndex::Magnora, 0, true}, Case{ModelIndex::Bravolt, 0, true},
-                             Case{ModelIndex::BravoltEducational, 0, true}, Case{ModelIndex::Quilla, 0, true},
-                             Case{ModelIndex::Magnora, 9, false}}) {
+        const Case cases[] = {
+            {ModelIndex::Magnora, 0, -1}, {ModelIndex::Bravolt, 0, -1}, {ModelIndex::BravoltEducational, 0, -1},
+            {ModelIndex::Quilla, 0, -1},  {ModelIndex::Quilla, 1, -1},  {ModelIndex::Quilla, 2, -1},
+            {ModelIndex::Quilla, 3, -1},  {ModelIndex::Quilla, 4, -1},  {ModelIndex::Quilla, 5, -1},
+            {ModelIndex::Terrax, 1, -1},  {ModelIndex::Terrax, 2, -1},  {ModelIndex::Terrax, 5, -1},
+            {ModelIndex::Magnora, 9, 0},  {ModelIndex::Quilla, 9, 1},   {ModelIndex::Terrax, 9, 5},
+        };
+        for (const Case c : cases) {
+            const bool rebuilt = c.copyOf < 0;
             const QString what = QStringLiteral("model %1, address %2").arg(c.model).arg(c.address);
             test::Harness h(c.model);
             ApplyLanguage(TableMode{});
-            if (c.address != 0) {
-                InterfaceRec& r = h.Inst->Interfaces[static_cast<std::size_t>(c.address)];
-                r = h.Inst->Interfaces[0];
-                r.Name = "Second master";
+            Installation& inst = *h.Inst;
+            // Something for the lists to offer: a local mood for the keys, and a sensor (in use on an
+            // analog input) for the sensor zone.
+            inst.LocalMoods[0].Name = "Evening";
+            InterfaceRec& analog = inst.Interfaces[10];
+            analog.Name = "Cellar inputs";
+            analog.Type = InterfaceType::AnalogInput;
+            InitInterfaceButtons(ListGroup::TouchPanels, analog, analog.Type, true);
+            analog.Buttons[0].ShortKind |= ElementKind::Sensor;
+            analog.Buttons[0].ShortNumber = 1;
+            inst.Sensors[0].Name = "Cellar";
+            inst.Sensors[0].Type = SensorType::Humidity;
+            if (!rebuilt) {
+                inst.Interfaces[static_cast<std::size_t>(c.address)] = inst.Interfaces[static_cast<std::size_t>(c.copyOf)];
+                inst.Interfaces[static_cast<std::size_t>(c.address)].Name = "Second built-in";
             }
-            const std::string name = h.Inst->Interfaces[static_cast<std::size_t>(c.address)].Name.TrimmedString();
+            // The installation as a load leaves it (a new installation's built-in modules carry their output
+            // range in their names, a loaded one's not).
+            const std::vector<std::uint8_t> opened = EncodeInstallationFile(inst);
+            QCOMPARE(LoadInstallationBytes(opened, inst, h.App), LoadStatus::Loaded);
+
             auto dlg = test::OpenTouchDef(h.Ctx, c.address);
-            QLineEdit* box = dlg->TxtTouchDefName();
-            QVERIFY2(box->isReadOnly() == c.rebuilt, qPrintable(what));
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClicks(box, "Hall remote");
-            dlg->TxtTouchDefAddr()->setFocus();
+            QLineEdit* name = dlg->TxtTouchDefName();
+            QVERIFY2(name->isReadOnly() == rebuilt, qPrintable(what));
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, "Hall remote");
+            dlg->Toets(0)->setFocus();
+            if (Offered(dlg->CboTempZone())) Choose(*dlg->CboTempZone(), 1);
+            if (Offered(dlg->CboAudioZone())) Choose(*dlg->CboAudioZone(), 0);
+            if (Offered(dlg->ChkIR())) dlg->ChkIR()->click();
             for (int k = 0; k < 8; ++k) {
+                if (dlg->Toets(k)->isHidden()) continue;
+                const QString key = what + QStringLiteral(", key %1").arg(k);
                 dlg->toets_Click(k);
-                QVERIFY2(dlg->findChild<QCheckBox*>("ChkFuncBut")->isEnabled() == !c.rebuilt, qPrintable(what));
-                QVERIFY2(dlg->findChild<QCheckBox*>("ChkFuncRC")->isEnabled() == !c.rebuilt, qPrintable(what));
-                QVERIFY2(dlg->findChild<QCheckBox*>("ChkFuncBut")->isChecked(), qPrintable(what));
-                QVERIFY2(dlg->findChild<QCheckBox*>("ChkFuncRC")->isChecked(), qPrintable(what));
-                QVERIFY2(dlg->findChild<QCheckBox*>("ChkInvert")->isEnabled(), qPrintable(what));
-                QVERIFY2(dlg->findChild<QComboBox*>("CboFunc_0")->isEnabled(), qPrintable(what));
+                const ButtonRec& stored = dlg->WorkInterface().Buttons[static_cast<std::size_t>(k)];
+                auto* button = dlg->findChild<QCheckBox*>("ChkFuncBut");
+                auto* remote = dlg->findChild<QCheckBox*>("ChkFuncRC");
+                auto* invert = dlg->findChild<QCheckBox*>("ChkInvert");
+                if (!button->isHidden()) {
+                    QVERIFY2(button->isChecked() == ((stored.ShortKind & ButtonControlBit) != 0), qPrintable(key));
+                    QVERIFY2(remote->isChecked() == ((stored.ShortKind & RemoteControlBit) != 0), qPrintable(key));
+                }
+                if (rebuilt) QVERIFY2(!Offered(button) && !Offered(remote), qPrintable(key));
+                for (QCheckBox* box : {button, remote, invert})
+                    if (Offered(box)) box->click();
+                if (auto* top = dlg->findChild<QLineEdit*>("TxtFuncEngrTOP"); Offered(top)) top->setText(QStringLiteral("Top %1").arg(k));
+                if (auto* remark = dlg->findChild<QPlainTextEdit*>("TxtFuncComment"); Offered(remark))
+                    remark->setPlainText(QStringLiteral("Remark %1").arg(k));
+                if (auto* kinds = dlg->findChild<QComboBox*>("CboFunc_0"); Offered(kinds) && HasTab(*dlg, "9a")) {
+                    Choose(*kinds, ElementKind::LocalMood);
+                    auto* list = dlg->findChild<QListWidget*>("CboFuncName_0_List");
+                    QVERIFY2(list->count() > 0, qPrintable(key));
+                    list->setCurrentRow(0);
+                    QVERIFY2((stored.ShortKind & KindBits) == ElementKind::LocalMood, qPrintable(key));
+                }
+                if (auto* sensors = dlg->findChild<QComboBox*>("CboSens"); Offered(sensors) && HasTab(*dlg, "4a")) {
+                    Choose(*sensors, SensorType::Humidity);
+                    QVERIFY2((stored.ShortKind & KindBits) == ElementKind::Sensor, qPrintable(key));
+                    auto* sensorName = dlg->findChild<QLineEdit*>("TxtSensorName");
+                    sensorName->setFocus();
+                    sensorName->selectAll();
+                    QTest::keyClicks(sensorName, QStringLiteral("Input %1").arg(k));
+                    dlg->Toets(k)->setFocus();
+                }
+            }
+            if (c.model == ModelIndex::Quilla && c.address == 1) {
+                SelectTab(*dlg, "7a");
+                test::SaveScreen(*dlg, QStringLiteral("FrmTouchDef_builtin_inputs_options"));
             }
             dlg->OkButton()->click();
             QVERIFY2(EditAccepted(), qPrintable(what));
-            const std::string stored = h.Inst->Interfaces[static_cast<std::size_t>(c.address)].Name.TrimmedString();
-            QVERIFY2(stored == (c.rebuilt ? name : std::string("Hall remote")), qPrintable(what + ": " + QString::fromStdString(stored)));
+            QVERIFY2(EncodeInstallationFile(inst) != opened, qPrintable(what + ": nothing was offered"));
+            const std::string stored = inst.Interfaces[static_cast<std::size_t>(c.address)].Name.TrimmedString();
+            QVERIFY2((stored == "Hall remote") == !rebuilt, qPrintable(what + ": " + QString::fromStdString(stored)));
+
+            zeb::testing::ScratchFolder folder("builtInInterfaces");
+            h.App.ConfigFileName = folder.Path("house.voz");
+            QCOMPARE(SaveInstallationFile(inst, h.App).Status, SaveStatus::Saved);
+            test::Harness again(c.model);
+            again.App.ConfigFileName = h.App.ConfigFileName;
+            QCOMPARE(LoadInstallationFile(*again.Inst, again.App), LoadStatus::Loaded);
+            QVERIFY2(EncodeInstallationFile(*again.Inst) == EncodeInstallationFile(inst),
+                     qPrintable(what + ": " + QString::fromStdString(zeb::testing::InstallationDifference(inst, *again.Inst))));
         }
     }
 
