@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
@@ -20,7 +21,16 @@ ClockEntryField::ClockEntryField(QWidget* parent) : QLineEdit(parent) {
 
 void ClockEntryField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);  // selects the whole text when the field is entered by the keyboard
-    selectOnPress_ = event->reason() == Qt::MouseFocusReason;
+    // The window coming to the front again, or a popup closing, is no way into the field: it stays as it was.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        selectOnPress_ = reason == Qt::MouseFocusReason;
+}
+
+void ClockEntryField::EnterSelected() {
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    selectOnPress_ = true;
 }
 
 void ClockEntryField::mousePressEvent(QMouseEvent* event) {
@@ -28,6 +38,11 @@ void ClockEntryField::mousePressEvent(QMouseEvent* event) {
     // The click that entered the field selects the whole text, as entering it by the keyboard does.
     if (selectOnPress_) selectAll();
     selectOnPress_ = false;
+}
+
+void ClockEntryField::keyPressEvent(QKeyEvent* event) {
+    selectOnPress_ = false;  // once the installer types, a click places the caret
+    QLineEdit::keyPressEvent(event);
 }
 
 ClockTimeField::ClockTimeField(QWidget* parent) : ClockEntryField(parent) { setMaxLength(16); }

@@ -1,9 +1,10 @@
 #pragma once
 // The clock line editor's date and time fields (DatePic, TimePic): line edits that keep what the installer
-// types. A click that enters a field selects its whole text, so typing at once replaces it ("0930" after one
-// click gives 09:30). Leaving a field shows a text that names a date or a time in the field's own form
-// ("dd-MM-yyyy", "HH:mm"); any other text stays exactly as typed, for the editor's OK to refuse with a
-// message. The date field also offers a calendar, limited to the range the editor allows.
+// types. Every way into a field (a click, Tab, the return from a message that refused its text) selects its
+// whole text, so typing at once replaces it ("0930" after one click gives 09:30). Leaving a field shows a
+// text that names a date or a time in the field's own form ("dd-MM-yyyy", "HH:mm"); any other text stays
+// exactly as typed, for the editor's OK to refuse with a message. The date field also offers a calendar,
+// limited to the range the editor allows.
 
 #include <QDate>
 #include <QLineEdit>
@@ -20,9 +21,14 @@ class ClockEntryField : public QLineEdit {
 public:
     explicit ClockEntryField(QWidget* parent = nullptr);
 
+    // Gives the field the focus with its whole text selected, as a way into it: the first click into the
+    // field then selects the whole text too, as the click that enters a field does.
+    void EnterSelected();
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Leaving the field: the text in the field's own form when it names a value, else untouched.
     virtual void ShowInOwnForm() = 0;
 

@@ -85,33 +85,38 @@ void ShowRowText(QLabel* label, const QString& text) {
 }
 
 // The characters between the first two fields of a format (runs of letters), without quotes and blanks
-// around them; fallback when there are none, or when one of the two fields is written as a name ("MMM").
+// around them; fallback when there are none, or when one of the two fields is written as a name ("MMM",
+// "MMMM", "ddd", "dddd": three letters or more; a year, "yyyy", is a number however long).
 std::string SeparatorAfterFirstField(const QString& format, const char* fallback) {
-    auto fieldAt = [&format](int& i) {
+    // The field starting at i, past which i moves: true when it is a name.
+    auto nameAt = [&format](int& i) {
         const int start = i;
         while (i < format.size() && format[i].isLetter()) ++i;
-        return i - start;
+        return i - start >= 3 && format[start] != QLatin1Char('y');
     };
     int i = 0;
     while (i < format.size() && !format[i].isLetter()) ++i;
-    const int first = fieldAt(i);
+    const bool firstIsName = nameAt(i);
     QString separator;
     for (; i < format.size() && !format[i].isLetter(); ++i)
         if (format[i] != QLatin1Char('\'')) separator += format[i];
-    const int second = fieldAt(i);
-    const auto isName = [](int letters) { return letters == 3 || letters > 4; };  // MMM, MMMM, dddd
+    const bool secondIsName = nameAt(i);
     separator = separator.trimmed();
-    if (separator.isEmpty() || isName(first) || isName(second)) return fallback;
+    if (separator.isEmpty() || firstIsName || secondIsName) return fallback;
     return separator.toStdString();
 }
 
 }  // namespace
 
-DateTimeSeparators DateTimeSeparatorsOf(const QLocale& locale) {
+DateTimeSeparators DateTimeSeparatorsOf(const QString& shortDateFormat, const QString& shortTimeFormat) {
     DateTimeSeparators s;
-    s.Date = SeparatorAfterFirstField(locale.dateFormat(QLocale::ShortFormat), "/");
-    s.Time = SeparatorAfterFirstField(locale.timeFormat(QLocale::ShortFormat), ":");
+    s.Date = SeparatorAfterFirstField(shortDateFormat, "/");
+    s.Time = SeparatorAfterFirstField(shortTimeFormat, ":");
     return s;
+}
+
+DateTimeSeparators DateTimeSeparatorsOf(const QLocale& locale) {
+    return DateTimeSeparatorsOf(locale.dateFormat(QLocale::ShortFormat), locale.timeFormat(QLocale::ShortFormat));
 }
 
 void PaintClockMarker(QPainter& p, const QPixmap& icon, int colour, QColor& lastColour, bool selected, int count) {

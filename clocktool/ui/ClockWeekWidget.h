@@ -35,6 +35,8 @@ void PaintClockMarker(QPainter& p, const QPixmap& icon, int colour, QColor& last
 // locale, taken from its short date and time formats; "/" and ":" where a format has none. The week view
 // uses the system's.
 DateTimeSeparators DateTimeSeparatorsOf(const QLocale& locale);
+// The same from the two formats themselves (a day or month written as a name has no separator).
+DateTimeSeparators DateTimeSeparatorsOf(const QString& shortDateFormat, const QString& shortTimeFormat);
 
 class ClockWeekArea;
 

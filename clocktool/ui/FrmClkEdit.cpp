@@ -350,14 +350,16 @@ void FrmClkEdit::CmdOK_Click() {
     accept();
 }
 
-void FrmClkEdit::Refuse(QWidget* field, const std::string& text) {
+void FrmClkEdit::Refuse(ClockEntryField* field, const std::string& text) {
     BoxRequest box;
     box.Title = ClockToolTitle;
     box.Text = text;
     box.Icon = BoxIcon::Warning;
     CurrentPrompter().Show(box);
-    field->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+    // Not every window system gives the dialog back the keyboard when the box has gone; without it the
+    // field would neither see the focus leave (and show its text in its form) nor come back.
+    if (isVisible() && !isActiveWindow()) activateWindow();
+    field->EnterSelected();
 }
 
 void FrmClkEdit::CmdCancel_Click() {

@@ -23,6 +23,7 @@ namespace zeb {
 
 struct Installation;
 class ClockDateField;
+class ClockEntryField;
 class ClockTimeField;
 class ValueBox;
 
@@ -61,8 +62,9 @@ public:
 private:
     void BuildControls();
     void SetDateRange(QDate shown);
-    // Refuses a typed value: the message, then the field gets the focus with its text selected.
-    void Refuse(QWidget* field, const std::string& text);
+    // Refuses a typed value: the message, then the field gets the focus with its text selected (the
+    // dialog is the active window again).
+    void Refuse(ClockEntryField* field, const std::string& text);
 
     ClockData& data_;
     const Installation& inst_;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QToolButton>
 #include <QComboBox>
 #include <QGridLayout>
@@ -31,6 +32,22 @@ std::int32_t ItemDataOf(const QComboBox& box) {
     return box.currentIndex() < 0 ? 0 : box.currentData(Qt::UserRole).toInt();
 }
 
+// The element list. A view without a current entry makes its first entry current when the focus arrives by
+// the keyboard; here that would pick the entry (and end the selection of a step), so the list stays without
+// a current entry and picks nothing. A click or an arrow key picks; the first arrow key, the first entry.
+class ElementPickList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        const bool hadCurrent = currentIndex().isValid();
+        const QSignalBlocker b(this);
+        QListWidget::focusInEvent(event);
+        if (!hadCurrent && currentIndex().isValid()) selectionModel()->clearCurrentIndex();
+    }
+};
+
 }  // namespace
 
 FrmLocMood::FrmLocMood(const ShellDialogContext& ctx, QWidget* parent) : ElementEditor(ctx, parent) {
@@ -55,7 +72,7 @@ FrmLocMood::FrmLocMood(const ShellDialogContext& ctx, QWidget* parent) : Element
     cboOutput_ = new QComboBox(fraFunction_);
     cboOutput_->setObjectName(QStringLiteral("cboOutput"));
     cboOutput_->setMaxVisibleItems(20);
-    lstOutput_ = new QListWidget(fraFunction_);
+    lstOutput_ = new ElementPickList(fraFunction_);
     lstOutput_->setObjectName(QStringLiteral("lstOutput"));
     auto* functionBox = new QVBoxLayout(fraFunction_);
     auto* groupRow = new QHBoxLayout;

@@ -243,20 +243,37 @@ private slots:
         QVERIFY(test::SaveScreen(*empty.view, "FrmKlokken_WeekView_empty"));
     }
 
+    // The separators of a locale (of its short formats), or of formats as a system may be set up; a day or
+    // month written as a name (three letters or more) gives no date separator, and "/" stands in.
+    void SeparatorsOfTheSystem_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("dateFormat");
+        QTest::addColumn<QString>("timeFormat");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("German") << "de_DE" << "" << "" << "." << ":";
+        QTest::newRow("American") << "en_US" << "" << "" << "/" << ":";
+        QTest::newRow("Dutch") << "nl_NL" << "" << "" << "-" << ":";
+        QTest::newRow("Finnish") << "fi_FI" << "" << "" << "." << ".";
+        QTest::newRow("Swedish: the year first") << "sv_SE" << "" << "" << "-" << ":";
+        QTest::newRow("C: the month's short name") << "C" << "" << "" << "/" << ":";
+        QTest::newRow("month in full after the day") << "" << "d. MMMM yyyy" << "HH:mm" << "/" << ":";
+        QTest::newRow("month in full first") << "" << "MMMM-dd-yyyy" << "HH:mm" << "/" << ":";
+        QTest::newRow("day's name in full first") << "" << "dddd, MMMM d, yyyy" << "h:mm AP" << "/" << ":";
+        QTest::newRow("day's short name first") << "" << "ddd, dd.MM.yy" << "HH.mm" << "/" << ".";
+        QTest::newRow("year in full first") << "" << "yyyy.MM.dd" << "H:mm" << "." << ":";
+        QTest::newRow("year in full, dotted") << "" << "yyyy. MM. dd." << "H:mm" << "." << ":";
+    }
     void SeparatorsOfTheSystem() {
-        const auto of = [](QLocale::Language l, QLocale::Territory t) { return DateTimeSeparatorsOf(QLocale(l, t)); };
-        const DateTimeSeparators german = of(QLocale::German, QLocale::Germany);
-        QCOMPARE(QString::fromStdString(german.Date), QString("."));
-        QCOMPARE(QString::fromStdString(german.Time), QString(":"));
-        const DateTimeSeparators american = of(QLocale::English, QLocale::UnitedStates);
-        QCOMPARE(QString::fromStdString(american.Date), QString("/"));
-        QCOMPARE(QString::fromStdString(american.Time), QString(":"));
-        const DateTimeSeparators dutch = of(QLocale::Dutch, QLocale::Netherlands);
-        QCOMPARE(QString::fromStdString(dutch.Date), QString("-"));
-        const DateTimeSeparators finnish = of(QLocale::Finnish, QLocale::Finland);
-        QCOMPARE(QString::fromStdString(finnish.Time), QString("."));
-        // A short date written with a month name has no date separator: "/" stands in.
-        QCOMPARE(QString::fromStdString(DateTimeSeparatorsOf(QLocale::c()).Date), QString("/"));
+        QFETCH(QString, locale);
+        QFETCH(QString, dateFormat);
+        QFETCH(QString, timeFormat);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        const DateTimeSeparators s =
+            locale.isEmpty() ? DateTimeSeparatorsOf(dateFormat, timeFormat) : DateTimeSeparatorsOf(QLocale(locale));
+        QCOMPARE(QString::fromStdString(s.Date), date);
+        QCOMPARE(QString::fromStdString(s.Time), time);
     }
 
     void DetailRowsAreNeverCutAtTheEdge() {

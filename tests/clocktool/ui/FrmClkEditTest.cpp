@@ -1,11 +1,12 @@
 // The clock line editor: loading a line, the ShowSetting rules as a table (level, icon and date controls),
 // what OK stores (tables, reference dates, levels, counts), "Select an item!", Cancel of a new and of an
-// edited line, the level when the element's kind changes, and its look for a relay, a dimmer and a sensor
-// line.
+// edited line, the level when the element's kind changes, typed dates and times and the ways back into a
+// refused field, and its look for a relay, a dimmer and a sensor line.
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include "model/NameTables.h"
 #include "model/Prompter.h"
 #include "model/Strings.h"
+#include "model/ui/MessageBoxPrompter.h"
 #include "model/ui/ValueBox.h"
 #include "tests/support/ClockFixtures.h"
 #include "tests/support/TablesFixture.h"
@@ -320,6 +322,96 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), edit);
             QCOMPARE(edit->property("text").toString(), shown);
         }
+    }
+
+    void afterARefusedOkEveryWayIntoTheFieldSelectsItsText_data() {
+        // A one-time Continue line on Wednesday 20 March 2024 at 10:00. The field gets a text that OK refuses
+        // and OK is clicked; the refusal's message box is answered with Enter. Each row: the field, the way
+        // back into it, the refused text, then two texts typed one after the other (the field entered the
+        // same way before each; after the box, the second time by a click) and how the field shows them once
+        // left with Tab.
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList times{"0930", "1745"};
+        const QStringList timesShown{"09:30", "17:45"};
+        const QStringList dates{"1.4.2024", "15062024"};
+        const QStringList datesShown{"01-04-2024", "15-06-2024"};
+        for (const char* way : {"box", "click", "tab"}) {
+            QTest::newRow(qPrintable(QString("time, %1").arg(way))) << "TimePic" << way << "25:00" << times << timesShown;
+            QTest::newRow(qPrintable(QString("date, %1").arg(way)))
+                << "DatePic" << way << "31-02-2027" << dates << datesShown;
+        }
+    }
+
+    void afterARefusedOkEveryWayIntoTheFieldSelectsItsText() {
+        QFETCH(QString, field);
+        QFETCH(QString, way);
+        QFETCH(QString, refused);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        MessageBoxPrompter boxes;
+        ScopedPrompter scoped(boxes);
+        QStringList messages;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&messages] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            messages << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        answer.start(20);
+
+        Editor e(zeb::testing::MakeClockLine(1, 3, 255, 0, 0, 1, local_days{year{2024} / 3 / 20} + hours{10}));
+        e->show();
+        e->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.dialog.get()));
+        auto* edit = Control<ClockEntryField>(*e, field.toLatin1().constData());
+        auto* ok = Control<QPushButton>(*e, "CmdOK");
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->setText(refused);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(e->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(e.dialog.get()));
+        QCOMPARE(QApplication::focusWidget(), edit);
+
+        const auto enter = [&](const QString& how) {
+            if (how == "click") {
+                QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 3, edit->height() / 2));
+            } else if (how == "tab") {
+                // Forward from the control before the field, or back from the one after it once left.
+                if (QApplication::focusWidget() == edit) {
+                    QTest::keyClick(edit, Qt::Key_Backtab);
+                    QVERIFY(QApplication::focusWidget() != edit);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                } else {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+                }
+            }
+            QCOMPARE(QApplication::focusWidget(), edit);
+        };
+        for (int i = 0; i < typed.size(); ++i) {
+            enter(i == 0 || way != "box" ? way : QString("click"));
+            QVERIFY(!edit->text().isEmpty());
+            QCOMPARE(edit->selectedText(), edit->text());
+            QTest::keyClicks(edit, typed[i]);
+            QCOMPARE(edit->text(), typed[i]);
+            // Once typing has begun, a click places the caret.
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 3, edit->height() / 2));
+            QVERIFY(!edit->hasSelectedText());
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != edit);
+            QCOMPARE(edit->text(), shown[i]);
+        }
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(e->result(), int(QDialog::Accepted));
+        const ClockLine& l = e.Line();
+        const QList<int> stored = field == "TimePic" ? QList<int>{20, 3, 17, 45} : QList<int>{15, 6, 10, 0};
+        QCOMPARE((QList<int>{l.Day, l.Month, l.Hour, l.Minute}), stored);
     }
 
     void changingTheElementKindGivesALevelTheKindCanHold() {

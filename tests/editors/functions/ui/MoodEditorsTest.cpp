@@ -590,6 +590,61 @@ private slots:
         EditElement(f.Inst(), ElementKind::LocalMood, 3);
         QVERIFY(checked);
     }
+
+    // The focus reaching the element list from the keyboard picks nothing, even when the list has no current
+    // entry (the selected step's target is not listed): the step stays highlighted with Delete enabled and
+    // default. The first arrow key then picks, as a click does.
+    void localMoodFocusByTabPicksNothing_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Tab from the group list") << "tab";
+        QTest::newRow("Shift+Tab from the step's level box") << "backtab";
+        QTest::newRow("setFocus by Tab") << "setFocus";
+    }
+    void localMoodFocusByTabPicksNothing() {
+        QFETCH(QString, way);
+        Fixture f;
+        f.Inst().LocalMoods[3].Name.Assign("Keys");
+        f.Inst().LocalMoods[3].Steps[0] = {ElementKind::Relay, 40, 255};  // no module holds relay 40
+        f.Inst().LocalMoods[3].Steps[1] = {ElementKind::Relay, 2, 255};
+        bool checked = false;
+        OnModal([&](QDialog& d) {
+            auto& e = static_cast<FrmLocMood&>(d);
+            auto* groups = d.findChild<QComboBox*>("cboOutput");
+            auto* list = d.findChild<QListWidget*>("lstOutput");
+            auto* add = d.findChild<QPushButton*>("cmdAdd");
+            auto* del = d.findChild<QPushButton*>("cmdDelete");
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QTest::mouseClick(e.RowTarget(0), Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), e.RowLevel(0)->LineEdit());
+            QVERIFY(e.RowTarget(0)->Highlighted());
+            QCOMPARE(list->currentRow(), -1);
+            if (way == "tab") {
+                groups->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(groups, Qt::Key_Tab);
+            } else if (way == "backtab") {
+                QTest::keyClick(e.RowLevel(0)->LineEdit(), Qt::Key_Backtab);
+            } else {
+                list->setFocus(Qt::TabFocusReason);
+            }
+            QCOMPARE(QApplication::focusWidget(), list);
+            QCOMPARE(e.SelectedRow(), 0);
+            QVERIFY(e.RowTarget(0)->Highlighted());
+            QVERIFY(del->isEnabled());
+            QVERIFY(del->isDefault());
+            QVERIFY(!add->isEnabled());
+            QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(list->currentRow(), 0);
+            QVERIFY(add->isEnabled());
+            QVERIFY(add->isDefault());
+            QVERIFY(!del->isEnabled());
+            QVERIFY(!e.RowTarget(0)->Highlighted());
+            checked = true;
+            e.reject();
+        });
+        EditElement(f.Inst(), ElementKind::LocalMood, 3);
+        QVERIFY(checked);
+    }
 };
 
 QTEST_MAIN(MoodEditorsTest)
