@@ -180,6 +180,10 @@ void OpenNameDialog(Harness& h, int kind, std::size_t index, const DialogEdit& e
     FrmName dialog(h.Ctx);
     ShowForElement(dialog, kind, index);
     if (edit) edit(dialog);
+    if (!edit) {
+        const QString what = kind == ElementKind::Flag ? QStringLiteral("flag") : QStringLiteral("output");
+        QVERIFY(SaveScreen(dialog, QStringLiteral("FrmName_Untouched_%1_%2").arg(what).arg(LanguageOffset())));
+    }
     ClickOk(dialog);
 }
 
