@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "clocktool/WeekRules.h"
 #include "model/Installation.h"
 #include "model/NameTables.h"
 #include "texts/ElementTexts.h"
+#include "texts/NumberFormat.h"
 #include "texts/ValueText.h"
 
 namespace zeb {
@@ -84,11 +84,7 @@ DetailRow DetailRowOf(const Installation& inst, const ClockLine& line, ClockDate
                 ElementText(inst, line.Kind, line.Number, 3, false);
     if (const auto date = ClockLineDate(line, now)) {
         const year_month_day ymd{floor<days>(*date)};
-        auto twoDigits = [](unsigned n) {
-            char text[4];
-            std::snprintf(text, sizeof text, "%02u", n % 100);
-            return std::string(text);
-        };
+        auto twoDigits = [](unsigned n) { return FormatDigits(n % 100, 2); };
         row.TextB = twoDigits(static_cast<unsigned>(ymd.day())) + separators.Date +
                     twoDigits(static_cast<unsigned>(ymd.month())) + " " + twoDigits(line.Hour) + separators.Time +
                     twoDigits(line.Minute);
