@@ -217,7 +217,7 @@ void ClockCommands::AddLine(int table) {
     }
     if (line.IsUsed()) {
         view_.ScrollToLine(free);
-        view_.SelectLineAtMarker(free);
+        view_.SelectLine(free);
     }
     data_.ClockState.ClockModified = true;
 }
@@ -227,7 +227,7 @@ void ClockCommands::EditLine() {
     const int index = data_.SelectedLine - 1;
     view_.EditClockLine(3);
     view_.ScrollToLine(index);
-    view_.RefreshSelection();
+    view_.SelectLine(index);
     data_.ClockState.ClockModified = true;
 }
 

@@ -15,6 +15,9 @@
 // - Open frees the lines of the file that name a date or time that does not exist, says how many, and
 //   leaves the table modified then.
 // - Cancel in the clock line editor of a new line frees the line and leaves the table unmodified.
+// - After Add and after Edit the line added or edited is the selected one, also when its own marker is not
+//   in the shown week (a hit at that marker's place could find another line, or none); the other lines at
+//   the place where it shows stay in the detail panel.
 // - File names work with both separators ("/" and "\").
 
 #include <functional>
@@ -38,13 +41,14 @@ public:
     virtual std::optional<std::string> ChooseClockFileToSave(const std::string& preset) = 0;
     virtual std::optional<std::string> ChooseConfigFile() = 0;
     // The week view: full redraw; the day bands from the installation's workdays; scroll to the week of a
-    // line's reference date (and redraw); select line index as a hit at its own marker; show the detail
-    // panel's rows again with the table as it is now (rows of freed lines dropped, the selection kept
-    // while its line is listed); clear the selection and the detail panel.
+    // line's reference date (and redraw); select line index, just added or edited, with the lines at the
+    // place where it shows (ClockWeek::SelectLine); show the detail panel's rows again with the table as
+    // it is now (rows of freed lines dropped, the selection kept while its line is listed); clear the
+    // selection and the detail panel.
     virtual void RedrawWeek() = 0;
     virtual void SetDayBands() = 0;
     virtual void ScrollToLine(int index) = 0;
-    virtual void SelectLineAtMarker(int index) = 0;
+    virtual void SelectLine(int index) = 0;
     virtual void RefreshSelection() = 0;
     virtual void ClearSelection() = 0;
     // The program's language changed (a configuration file of another language was loaded): captions,

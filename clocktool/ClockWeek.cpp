@@ -141,14 +141,10 @@ void ClockWeek::ScrWeeks_Change(ClockDateTime now) {
     now_ = now;
     CheckDates(now);
     data_.WeekStart = MondayOfWeek(now) + days{7 * scrWeeks_};
-    for (ClockMarker& m : klok_) {
-        m.Visible = false;
-        m.ClkCount = 0;
-    }
+    for (ClockMarker& m : klok_) m.Hide();
     for (ClockMarker& m : klokR_) {
         m.ClkIndex = FreeMarker;
-        m.Visible = false;
-        m.ClkCount = 0;
+        m.Hide();
     }
     repeatMarkersUsed_ = 0;
     const int n = LineCount();
@@ -184,8 +180,7 @@ void ClockWeek::Count(ClockMarker& placed) {
 void ClockWeek::Free(ClockMarker& m) {
     if (m.ClkIndex == FreeMarker) return;
     m.ClkIndex = FreeMarker;
-    m.Visible = false;
-    m.ClkCount = 0;
+    m.Hide();
     --repeatMarkersUsed_;
 }
 
@@ -222,7 +217,7 @@ void ClockWeek::PaintAClock(int i, int& mouseSet) {
         if (d >= 0 && d < 7) {
             PlaceMarker(own, 3 * ClockLineX(line) - TipThirds, RowTop(static_cast<int>(d)));
         } else {
-            own.Visible = false;
+            own.Hide();
         }
 
         const RepeatInterval step = LineRepeatStep(line);
@@ -254,7 +249,7 @@ void ClockWeek::PaintAClock(int i, int& mouseSet) {
             if (++c > MaxRepeatSteps) break;
         }
     } else {
-        own.Visible = false;
+        own.Hide();
     }
     for (std::size_t k = 1; k < klokR_.size(); ++k)
         if (klokR_[k].ClkIndex == RepeatClkIndex(i) && !got[k]) Free(klokR_[k]);
@@ -322,6 +317,39 @@ void ClockWeek::TabClk_Click(int n) {
     PaintAClock(data_.SelectedLine - 1);
 }
 
+const ClockMarker* ClockWeek::ShownMarkerOf(int i) const {
+    const ClockMarker& own = klok_[static_cast<std::size_t>(i)];
+    if (own.Visible) return &own;
+    for (std::size_t k = 1; k <= RepeatPoolSize; ++k)
+        if (klokR_[k].ClkIndex == RepeatClkIndex(i) && klokR_[k].Visible) return &klokR_[k];
+    return nullptr;
+}
+
+void ClockWeek::SelectLine(int i) {
+    if (i < 0 || i >= LineCount() || !data_.ClockTable[static_cast<std::size_t>(i)].IsUsed()) {
+        SetSelected(0, 0);
+        return;
+    }
+    // The lines at the place where the line shows, as a press at the top left of that marker finds them.
+    const ClockMarker* shown = ShownMarkerOf(i);
+    int count = 0;
+    if (shown) {
+        count = CheckCoord(shown->Left(), shown->Top);
+    } else {
+        hitLines_.fill(0);
+    }
+    const auto listed = hitLines_.begin() + count;
+    int index = static_cast<int>(std::find(hitLines_.begin(), listed, i + 1) - hitLines_.begin()) + 1;
+    if (index > count) {
+        // Not listed: no marker of it in the week, or ten lower-numbered lines at its place. It takes the
+        // next row, or the last one when the panel is full.
+        count = std::min(count, MaxHits - 1);
+        hitLines_[static_cast<std::size_t>(count++)] = i + 1;
+        index = count;
+    }
+    SetSelected(count, index);
+}
+
 void ClockWeek::RefreshSelection() {
     std::array<int, MaxHits> kept{};
     int count = 0;
@@ -378,8 +406,9 @@ void ClockWeek::ScrollToLine(int i, ClockDateTime now) {
 
 void ClockWeek::AfterEdit(ClockDateTime now) {
     if (data_.SelectedLine == 0) return;
-    ScrollToLine(data_.SelectedLine - 1, now);
-    RefreshSelection();
+    const int i = data_.SelectedLine - 1;
+    ScrollToLine(i, now);
+    SelectLine(i);
     data_.ClockState.ClockModified = true;
 }
 

@@ -57,6 +57,13 @@ struct ClockMarker {
     int Line() const { return ClkIndex >= 0 ? ClkIndex : (ClkIndex <= -2 ? -2 - ClkIndex : -1); }
     double Left() const { return LeftThirds / 3.0; }
     bool SamePlace(const ClockMarker& m) const { return LeftThirds == m.LeftThirds && Top == m.Top; }
+    // Hidden, with no count and no place: a marker that shows nothing keeps nothing of what it showed.
+    void Hide() {
+        Visible = false;
+        ClkCount = 0;
+        LeftThirds = 0;
+        Top = 0;
+    }
 };
 
 // The picture of a marker and of a detail row: images 1..9 of the clock image list (1 on, 2 off,
@@ -130,6 +137,11 @@ public:
     void SetSelected(int newCount, int newIndex);
     // Tab n (1..10) chosen: its row highlighted, its line selected.
     void TabClk_Click(int n);
+    // Selects line i (0-based), the line just added or edited, whether or not its own marker is in the
+    // shown week: the panel lists the lines at the place of one of its shown markers (its own marker,
+    // else its first repeat marker), with the row of line i selected; a line that shows no marker in the
+    // week is the panel's only row. A free line (or one beyond the model's lines) clears the selection.
+    void SelectLine(int i);
     // Shows the panel's rows again with the table as it is now (after a send, a drag, an edit): rows of
     // lines that were freed (or lie beyond the model's lines) are dropped, the others show their lines'
     // present texts; the selected line stays selected while it is listed, else the first row's line is
@@ -154,8 +166,8 @@ public:
     void MouseUp(double x, double y, ClockDateTime now);
     // Whether a double click opens the editor (a line is selected).
     bool DoubleClickEdits() const { return data_.SelectedLine != 0; }
-    // After the editor of a double click closed: the week of the line shown, the panel refreshed
-    // (RefreshSelection), the table marked modified.
+    // After the editor of a double click closed: the week of the line shown, the line selected
+    // (SelectLine), the table marked modified.
     void AfterEdit(ClockDateTime now);
     // Scroll to the week of line i's reference date and redraw (a week beyond the scroll bar's range
     // keeps the scroll bar where it is).
@@ -166,6 +178,7 @@ private:
     void Count(ClockMarker& m);
     ClockMarker* TakeRepeatMarker(int line, int& mouseSet, std::size_t& reuseFrom);
     void Free(ClockMarker& m);
+    const ClockMarker* ShownMarkerOf(int i) const;
     void RefreshRows();
 
     ClockData& data_;

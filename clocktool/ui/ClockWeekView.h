@@ -35,8 +35,9 @@ public:
     // Scrolls to the week of line index's reference date (0 for a line before the current week) and
     // redraws.
     virtual void ScrollToLine(int index) = 0;
-    // Hit test at the top left of line index's own marker, then SetSelected(HitCount, 1).
-    virtual void SelectLineAtMarker(int index) = 0;
+    // Selects line index, just added or edited, with the lines at the place where it shows
+    // (ClockWeek::SelectLine).
+    virtual void SelectLine(int index) = 0;
     // The detail panel's rows again with the table as it is now: rows of freed lines dropped, the
     // selected line kept while it is listed (ClockWeek::RefreshSelection).
     virtual void RefreshSelection() = 0;

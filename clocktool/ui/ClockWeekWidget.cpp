@@ -84,9 +84,16 @@ void ShowRowText(QLabel* label, const QString& text) {
     label->setText(QFontMetrics(f).elidedText(text, Qt::ElideMiddle, room));
 }
 
-// The characters between the first two fields of a format (runs of letters), without quotes and blanks
-// around them; fallback when there are none, or when one of the two fields is written as a name ("MMM",
-// "MMMM", "ddd", "dddd": three letters or more; a year, "yyyy", is a number however long).
+// The marks that set the direction of the text around them (left-to-right and right-to-left marks, the
+// Arabic letter mark, the isolates): formats of right-to-left languages put them beside a separator.
+bool IsDirectionMark(QChar c) {
+    const char16_t u = c.unicode();
+    return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x2066 && u <= 0x2069);
+}
+
+// The characters between the first two fields of a format (runs of letters), without quotes, direction
+// marks and blanks around them; fallback when there are none, or when one of the two fields is written as
+// a name ("MMM", "MMMM", "ddd", "dddd": three letters or more; a year, "yyyy", is a number however long).
 std::string SeparatorAfterFirstField(const QString& format, const char* fallback) {
     // The field starting at i, past which i moves: true when it is a name.
     auto nameAt = [&format](int& i) {
@@ -99,7 +106,7 @@ std::string SeparatorAfterFirstField(const QString& format, const char* fallback
     const bool firstIsName = nameAt(i);
     QString separator;
     for (; i < format.size() && !format[i].isLetter(); ++i)
-        if (format[i] != QLatin1Char('\'')) separator += format[i];
+        if (format[i] != QLatin1Char('\'') && !IsDirectionMark(format[i])) separator += format[i];
     const bool secondIsName = nameAt(i);
     separator = separator.trimmed();
     if (separator.isEmpty() || firstIsName || secondIsName) return fallback;
@@ -117,6 +124,10 @@ DateTimeSeparators DateTimeSeparatorsOf(const QString& shortDateFormat, const QS
 
 DateTimeSeparators DateTimeSeparatorsOf(const QLocale& locale) {
     return DateTimeSeparatorsOf(locale.dateFormat(QLocale::ShortFormat), locale.timeFormat(QLocale::ShortFormat));
+}
+
+QString DayTitleOf(const QLocale& locale, const QDate& date) {
+    return locale.standaloneDayName(date.dayOfWeek(), QLocale::LongFormat) + QLatin1Char(':');
 }
 
 void PaintClockMarker(QPainter& p, const QPixmap& icon, int colour, QColor& lastColour, bool selected, int count) {
@@ -309,9 +320,10 @@ void ClockWeekWidget::TabClk_Click(int n) {
 
 int ClockWeekWidget::CheckCoord(double x, double y) { return week_.CheckCoord(x, y); }
 
-QPointF ClockWeekWidget::MarkerTopLeft(int i) const {
-    if (i < 0 || i >= static_cast<int>(ClockTableSize)) return {};
+std::optional<QPointF> ClockWeekWidget::MarkerTopLeft(int i) const {
+    if (i < 0 || i >= static_cast<int>(ClockTableSize)) return std::nullopt;
     const ClockMarker& m = week_.Klok()[static_cast<std::size_t>(i)];
+    if (!m.Visible) return std::nullopt;
     return QPointF(m.Left(), m.Top);
 }
 
@@ -327,9 +339,10 @@ void ClockWeekWidget::AfterEdit() {
     update();
 }
 
-void ClockWeekWidget::SelectLineAtMarker(int i) {
-    const QPointF topLeft = MarkerTopLeft(i);
-    SetSelected(week_.CheckCoord(topLeft.x(), topLeft.y()), 1);
+void ClockWeekWidget::SelectLine(int i) {
+    week_.SelectLine(i);
+    Refresh();
+    emit SelectionChanged();
 }
 
 void ClockWeekWidget::SetTablesShown(const std::array<bool, ClockTableKindCount>& shown) {
@@ -418,7 +431,7 @@ void ClockWeekWidget::paintEvent(QPaintEvent*) {
     for (int r = 0; r < 7; ++r) {
         const QDate date = ToQDate(data_.WeekStart + days{r});
         const int y = Top(70 * r + 60);
-        drawFitted(locale.dayName(date.dayOfWeek(), QLocale::LongFormat) + QLatin1Char(':'), y);
+        drawFitted(DayTitleOf(locale, date), y);
         drawFitted(date.toString(QStringLiteral("dd-MM-yyyy")), y + lineHeight);
     }
     // Legend texts beside their icons.

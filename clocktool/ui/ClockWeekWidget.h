@@ -13,10 +13,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "clocktool/ClockWeek.h"
 #include "clocktool/ui/ClockWeekView.h"
 
+class QDate;
 class QLabel;
 class QLocale;
 class QScrollBar;
@@ -35,8 +37,12 @@ void PaintClockMarker(QPainter& p, const QPixmap& icon, int colour, QColor& last
 // locale, taken from its short date and time formats; "/" and ":" where a format has none. The week view
 // uses the system's.
 DateTimeSeparators DateTimeSeparatorsOf(const QLocale& locale);
-// The same from the two formats themselves (a day or month written as a name has no separator).
+// The same from the two formats themselves (a day or month written as a name has no separator). The marks
+// that set a text's direction (U+200E, U+200F, U+061C, U+2066 to U+2069) are no part of a separator.
 DateTimeSeparators DateTimeSeparatorsOf(const QString& shortDateFormat, const QString& shortTimeFormat);
+// The title of a day row: the weekday of date as a name standing alone ("maanantai", not the "maanantaina"
+// of a written date) in the locale's language, followed by ":". The week view uses the system's locale.
+QString DayTitleOf(const QLocale& locale, const QDate& date);
 
 class ClockWeekArea;
 
@@ -69,18 +75,18 @@ public:
     // Hit test at (x, y) of the week area; the hits are kept for SetSelected.
     int CheckCoord(double x, double y);
     int HitCount() const { return week_.HitCount(); }
-    // Left and top of line i's own marker in the week area (where the add command hits the new line).
-    QPointF MarkerTopLeft(int i) const;
+    // Left and top of line i's own marker in the week area; nothing while it is hidden.
+    std::optional<QPointF> MarkerTopLeft(int i) const;
     // Scrolls to the week of line i's reference date and redraws.
     void ScrollToLine(int i) override;
-    // Hit test at the top left of line i's own marker, then SetSelected(HitCount, 1) (the add command).
-    void SelectLineAtMarker(int i) override;
+    // Selects line i, just added or edited (ClockWeek::SelectLine).
+    void SelectLine(int i) override;
     // The panel's rows again with the table as it is now (ClockWeek::RefreshSelection).
     void RefreshSelection() override;
     // SetSelected(0, 0).
     void ClearSelection() override { SetSelected(0, 0); }
-    // After the editor that a double click opened closed (OK or Cancel): the week of the line, the panel
-    // refreshed from the last hit test, the table marked modified (what the window's Edit command does).
+    // After the editor that a double click opened closed (OK or Cancel): the week of the line, the line
+    // selected (SelectLine), the table marked modified (what the window's Edit command does).
     void AfterEdit();
 
     // Which tables are drawn (the pressed filter buttons of the window's toolbar); takes effect at the

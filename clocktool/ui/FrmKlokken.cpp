@@ -401,8 +401,8 @@ void FrmKlokken::ScrollToLine(int index) {
     if (week_) week_->ScrollToLine(index);
 }
 
-void FrmKlokken::SelectLineAtMarker(int index) {
-    if (week_) week_->SelectLineAtMarker(index);
+void FrmKlokken::SelectLine(int index) {
+    if (week_) week_->SelectLine(index);
     UpdateWeekCommands();
 }
 

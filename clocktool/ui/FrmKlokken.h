@@ -90,7 +90,7 @@ public:
     void RedrawWeek() override;
     void SetDayBands() override;
     void ScrollToLine(int index) override;
-    void SelectLineAtMarker(int index) override;
+    void SelectLine(int index) override;
     void RefreshSelection() override;
     void ClearSelection() override;
     void LanguageChanged() override;

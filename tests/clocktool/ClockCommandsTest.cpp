@@ -45,7 +45,7 @@ public:
     void RedrawWeek() override { ++Redraws; }
     void SetDayBands() override { ++DayBands; }
     void ScrollToLine(int) override { ++Scrolls; }
-    void SelectLineAtMarker(int) override { ++Selects; }
+    void SelectLine(int) override { ++Selects; }
     void RefreshSelection() override { ++Refreshes; }
     void ClearSelection() override { ++Clears; }
     bool EditClockLine(int action) override {
@@ -304,7 +304,7 @@ TEST(ClockCommands, StateTable) {
              EXPECT_EQ(f.view.EditorActions, std::vector<int>{3});
              EXPECT_TRUE(f.data.ClockState.ClockModified);
              EXPECT_EQ(f.view.Scrolls, 1);
-             EXPECT_EQ(f.view.Refreshes, 1);
+             EXPECT_EQ(f.view.Selects, 1);
          }},
         {"Delete asks, Yes frees the line and marks the table modified",
          [](CommandsFixture& f) {

@@ -482,6 +482,45 @@ TEST(ClockWeekTest, RefreshSelectionShowsTheTableAsItIs) {
     EXPECT_EQ(w.data.SelectedLine, 0);
 }
 
+// The line just added or edited: the lines at the place of one of its shown markers fill the panel, and
+// its own row is the selected one.
+TEST(ClockWeekTest, SelectLineListsItsPlaceAndSelectsIt) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, ClockLine>> lines;
+        int select;  // line index
+        std::vector<int> rows;
+        int selectedTab;
+    };
+    const ClockLine wednesdayNoon = Line(3, 0, 0, 2026y / 12 / 16, 12, 0);
+    std::vector<std::pair<int, ClockLine>> eleven;
+    for (int i : {2, 3, 5, 8, 13, 21, 22, 30, 31, 40, 41}) eleven.emplace_back(i, wednesdayNoon);
+    const Case cases[] = {
+        {"its own marker, with a lower line at the same place",
+         {{0, wednesdayNoon}, {6, wednesdayNoon}}, 6, {1, 7}, 2},
+        {"own marker before Monday: its first repeat marker, with the line there",
+         {{1, Line(0, 0, 0, 2026y / 12 / 14, 10, 0)}, {4, Line(0, 3, 1, 2026y / 12 / 16, 10, 0)}}, 4, {2, 5}, 2},
+        {"ten lower lines at its place: it takes the last row", eleven, 41, {3, 4, 6, 9, 14, 22, 23, 31, 32, 42}, 10},
+        {"the lowest of eleven", eleven, 2, {3, 4, 6, 9, 14, 22, 23, 31, 32, 41}, 1},
+        {"no marker in the week (a hidden table): the only row",
+         {{0, wednesdayNoon}, {9, Line(4, 0, 0, 2026y / 12 / 16, 12, 0)}}, 9, {10}, 1},
+        {"a one-time line of last week: the only row", {{3, Line(0, 0, 0, 2026y / 12 / 9, 12, 0)}}, 3, {4}, 1},
+        {"a free line: nothing selected", {{0, wednesdayNoon}}, 5, {}, 0},
+    };
+    for (const Case& c : cases) {
+        Week w;
+        for (const auto& [i, line] : c.lines) w.data.ClockTable[static_cast<std::size_t>(i)] = line;
+        w.week.SetTableShown(4, false);
+        w.Redraw();
+        w.week.SelectLine(c.select);
+        std::vector<int> rows;
+        for (int k = 0; k < w.week.TabCount(); ++k) rows.push_back(w.week.RowLine(k));
+        EXPECT_EQ(rows, c.rows) << c.what;
+        EXPECT_EQ(w.week.SelectedTab(), c.selectedTab) << c.what;
+        EXPECT_EQ(w.data.SelectedLine, c.selectedTab > 0 ? c.select + 1 : 0) << c.what;
+    }
+}
+
 TEST(ClockWeekTest, IconsColoursAndLegend) {
     struct Case {
         int kind, level, icon;

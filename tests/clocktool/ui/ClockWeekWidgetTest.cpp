@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(int(l.Minute), 0);
         QCOMPARE(int(l.Day), 17);
         // The marker follows: its tip is now at (180, 250).
-        QCOMPARE(h.view->MarkerTopLeft(2), QPointF(175, 225));
+        QCOMPARE(h.view->MarkerTopLeft(2), std::optional<QPointF>(QPointF(175, 225)));
         h.Move(QPointF(600, 250));  // outside the week area: ignored
         QCOMPARE(modified.count(), 1);
         h.Release(QPointF(180, 250));
@@ -226,9 +226,11 @@ private slots:
         h.view->Redraw();
         QCOMPARE(h.view->CheckCoord(160, 110), 2);
 
-        // The add command's hit at the top left of a line's own marker selects that line.
-        h.view->SelectLineAtMarker(9);
+        // The line just added or edited is the selected one; a hidden own marker (the workday line's, dated
+        // last Sunday) has no place.
+        h.view->SelectLine(9);
         QCOMPARE(h.data.SelectedLine, 10);
+        QCOMPARE(h.view->MarkerTopLeft(0), std::nullopt);
         h.view->ClearSelection();
         QCOMPARE(h.data.SelectedLine, 0);
 
@@ -274,6 +276,36 @@ private slots:
             locale.isEmpty() ? DateTimeSeparatorsOf(dateFormat, timeFormat) : DateTimeSeparatorsOf(QLocale(locale));
         QCOMPARE(QString::fromStdString(s.Date), date);
         QCOMPARE(QString::fromStdString(s.Time), time);
+    }
+
+    // The week view's texts in a locale: the date and time separators without the direction marks that
+    // right-to-left formats put beside them, and the day titles as names standing alone (Monday 14 December).
+    void WeekTextsOfALocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("mondayTitle");
+        QTest::newRow("Egyptian Arabic") << "ar_EG" << "/" << ":" << QString::fromUtf8("الاثنين:");
+        QTest::newRow("Saudi Arabic") << "ar_SA" << "/" << ":" << QString::fromUtf8("الاثنين:");
+        QTest::newRow("Persian") << "fa_IR" << "/" << ":" << QString::fromUtf8("دوشنبه:");
+        QTest::newRow("Finnish") << "fi_FI" << "." << "." << "maanantai:";
+        QTest::newRow("German") << "de_DE" << "." << ":" << "Montag:";
+    }
+    void WeekTextsOfALocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QString, mondayTitle);
+        const QLocale l(locale);
+        const DateTimeSeparators s = DateTimeSeparatorsOf(l);
+        QCOMPARE(QString::fromStdString(s.Date), date);
+        QCOMPARE(QString::fromStdString(s.Time), time);
+        QCOMPARE(DayTitleOf(l, QDate(2026, 12, 14)), mondayTitle);
+        // The detail row reads day before month, hour before minute.
+        const auto inst = std::make_unique<Installation>();
+        const ClockLine line = Line(0, 0, 0, 2026y / 12 / 18, 11, 30, 1, 1, 255);
+        const std::string row = DetailRowOf(*inst, line, Now, s).TextB;
+        QCOMPARE(QString::fromStdString(row).section(' ', 0, 1), "18" + date + "12 11" + time + "30");
     }
 
     void DetailRowsAreNeverCutAtTheEdge() {

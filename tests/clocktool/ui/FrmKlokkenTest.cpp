@@ -33,9 +33,11 @@
 #include "model/ui/CenterForm.h"
 #include "model/Prompter.h"
 #include "model/Strings.h"
+#include "texts/ElementTexts.h"
 #include "tests/support/ClockFixtures.h"
 #include "tests/support/ConfigFixtures.h"
 #include "tests/support/PtyPeer.h"
+#include "tests/support/SampleInstallation.h"
 #include "tests/support/SimCentral.h"
 #include "tests/support/SimLive.h"
 #include "tests/support/ui/ClockRowText.h"
@@ -126,6 +128,75 @@ void Click(QWidget* area, QPointF at) {
 
 // Thursday 17 December 2026, 09:00: the current week runs from Monday 14 to Sunday 20 December.
 ClockDateTime PanelNow() { return local_days{2026y / 12 / 17} + hours{9}; }
+
+// The main window over the sample house (relays 1 "Hall light", 3 "Living room light", 4 "Porch light",
+// 5 "Garden light") in the week of PanelNow, with workdays Monday to Friday. The clock line editor is
+// replaced by one that writes what the installer would have entered into the line it was opened on.
+struct AddAndEdit {
+    QTemporaryDir dir;
+    RecordingPrompter prompter;
+    ScopedPrompter scoped{prompter};
+    HourvaneData data;
+    std::unique_ptr<FrmKlokken> w;
+    ClockWeekWidget* week = nullptr;
+    std::function<void(ClockLine&)> entered;
+
+    AddAndEdit() {
+        qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
+        SetLanguageOffset(0);
+        zeb::testing::MakeSampleInstallation(data.Inst, data.App);
+        data.Inst.SystemSettings.Workdays = {1, 1, 1, 1, 1, 0, 0};
+        w = std::make_unique<FrmKlokken>(data.Clock, data.Inst, data.App);
+        week = w->findChild<ClockWeekWidget*>();
+        if (!week) qFatal("no week view");
+        week->SetClock(PanelNow);
+        w->Commands().Now = PanelNow;
+        w->LineEditor = [this](int) {
+            entered(data.Clock.ClockTable[static_cast<std::size_t>(data.Clock.SelectedLine - 1)]);
+            return true;
+        };
+        w->show();
+        w->ScrWeeks_Change();
+    }
+    ~AddAndEdit() { data.Clock.ClockState.ClockModified = false; }
+
+    // Add to table t and Edit, the editor entering what `what` writes.
+    void Add(int table, std::function<void(ClockLine&)> what) {
+        entered = std::move(what);
+        w->mmuNieuw_Click(table);
+    }
+    void Edit(std::function<void(ClockLine&)> what) {
+        entered = std::move(what);
+        w->mmuEditProp_Click();
+    }
+    // The line the panel shows selected (its highlighted row).
+    int HighlightedLine() const {
+        const ClockWeek& panel = week->Week();
+        return panel.SelectedTab() > 0 ? panel.RowLine(panel.SelectedTab() - 1) : 0;
+    }
+    // The lines the panel lists.
+    std::vector<int> Rows() const {
+        std::vector<int> rows;
+        for (int k = 0; k < week->Week().TabCount(); ++k) rows.push_back(week->Week().RowLine(k));
+        return rows;
+    }
+    // Delete's question, answered No (empty when none was asked).
+    std::string DeleteQuestion() {
+        const std::size_t asked = prompter.Boxes.size();
+        prompter.Answers = {BoxAnswer::No};
+        w->mmuDelete_Click();
+        return prompter.Boxes.size() > asked ? prompter.Boxes.back().Text : std::string();
+    }
+    // What Delete should ask about line number n.
+    std::string QuestionAbout(int n) const {
+        return DeleteLineQuestion(data.Inst, data.Clock.ClockTable[static_cast<std::size_t>(n - 1)]).Text;
+    }
+};
+
+// A line as the editor writes it.
+ClockLine Entered(int relay, int table, int repeatKind, int count, ClockDateTime when) {
+    return zeb::testing::MakeClockLine(1, relay, 255, table, repeatKind, count, when);
+}
 
 }  // namespace
 
@@ -650,6 +721,126 @@ private slots:
         QCOMPARE(data.Clock.SelectedLine, 0);
         QVERIFY(zeb::test::SaveScreen(w, "FrmKlokken_afterTransfer"));
         data.Clock.ClockState.ClockModified = false;
+    }
+
+    // The line just added, and then just edited, is the selected one, whether its own marker is in the
+    // shown week or not, in a slot never used before or in one that a deleted line left; the lines at the
+    // place where it shows stay in the panel. Lines 1 and 2 are one-time lines at Friday 11:30.
+    void addedAndEditedLineIsSelected_data() {
+        QTest::addColumn<int>("repeatKind");
+        QTest::addColumn<bool>("reusedSlot");
+        QTest::addColumn<bool>("beforeMonday");
+        QTest::addColumn<bool>("ownMarkerShown");
+        QTest::addColumn<std::vector<int>>("rows");
+        const char* kinds[] = {"once", "minutes", "hours", "days", "weeks", "months", "workdays", "weekend days"};
+        for (int kind = 0; kind <= 7; ++kind) {
+            for (const bool reused : {false, true}) {
+                for (const bool before : {false, true}) {
+                    // The new line is line 1 in a reused slot (line 1 deleted), else line 3. At Friday 11:30
+                    // (a one-time line there, a weekly or monthly repeat of that moment) it shares the place
+                    // with the lines already there; elsewhere it is alone.
+                    const int added = reused ? 1 : 3;
+                    const bool withOthers = kind == 0 ? !before : (before && (kind == 4 || kind == 5));
+                    std::vector<int> rows = withOthers ? (reused ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3})
+                                                       : std::vector<int>{added};
+                    QTest::addRow("%s, %s slot, %s", kinds[kind], reused ? "reused" : "fresh",
+                                  before ? "before Monday" : "this week")
+                        << kind << reused << before << !before << rows;
+                }
+            }
+        }
+    }
+    void addedAndEditedLineIsSelected() {
+        QFETCH(int, repeatKind);
+        QFETCH(bool, reusedSlot);
+        QFETCH(bool, beforeMonday);
+        QFETCH(bool, ownMarkerShown);
+        QFETCH(std::vector<int>, rows);
+        AddAndEdit f;
+        const local_days monday{2026y / 12 / 14};
+        const ClockDateTime friday = monday + days{4} + hours{11} + minutes{30};
+        auto& t = f.data.Clock.ClockTable;
+        t[0] = Entered(1, 0, 0, 0, friday);
+        t[1] = Entered(3, 0, 0, 0, friday);
+        f.w->ScrWeeks_Change();
+        if (reusedSlot) {
+            // Line 1 selected and deleted: its slot, with its marker last at Friday 11:30, takes the new line.
+            Click(f.week->WeekArea(), QPointF(20 + 20 * 11.5, 320));
+            QCOMPARE(f.data.Clock.SelectedLine, 1);
+            f.prompter.Answers = {BoxAnswer::Yes};
+            f.w->mmuDelete_Click();
+            QVERIFY(!t[0].IsUsed());
+        }
+        const int added = reusedSlot ? 1 : 3;
+        // In this week: a one-time line at Friday 11:30, a repeating one at Monday 00:00 (the reference
+        // date it keeps). Before Monday: a one-time line of last week, a repeating one entered at Friday
+        // 11:30, which the date rules move back before Monday.
+        const int count = repeatKind == 0 ? 0 : (repeatKind == 1 ? 7 : 1);
+        const ClockDateTime when = repeatKind == 0 ? (beforeMonday ? friday - days{7} : friday)
+                                                   : (beforeMonday ? friday : ClockDateTime(monday));
+        f.Add(0, [&](ClockLine& l) { l = Entered(5, 0, repeatKind, count, when); });
+        QCOMPARE(t[static_cast<std::size_t>(added - 1)].Number, 5);
+        QCOMPARE(f.week->MarkerTopLeft(added - 1).has_value(), ownMarkerShown);
+        QCOMPARE(f.data.Clock.SelectedLine, added);
+        QCOMPARE(f.HighlightedLine(), added);
+        QCOMPARE(f.Rows(), rows);
+        const std::string garden = ElementText(f.data.Inst, 1, 5, 3, false);
+        QCOMPARE(f.DeleteQuestion(), f.QuestionAbout(added));
+        QVERIFY(f.QuestionAbout(added).find(garden) != std::string::npos);
+        QVERIFY(zeb::test::SaveScreen(*f.w, QString("FrmKlokken_added_%1_%2_%3")
+                                                 .arg(repeatKind)
+                                                 .arg(reusedSlot ? "reused" : "fresh")
+                                                 .arg(beforeMonday ? "beforeMonday" : "thisWeek")));
+
+        // Edit: another element, three hours later. The edited line stays the selected one.
+        f.Edit([](ClockLine& l) {
+            l.Number = 4;
+            l.Hour = static_cast<std::uint8_t>((l.Hour + 3) % 24);
+        });
+        QCOMPARE(t[static_cast<std::size_t>(added - 1)].Number, 4);
+        QCOMPARE(f.data.Clock.SelectedLine, added);
+        QCOMPARE(f.HighlightedLine(), added);
+        QCOMPARE(f.DeleteQuestion(), f.QuestionAbout(added));
+        QVERIFY(f.QuestionAbout(added).find(ElementText(f.data.Inst, 1, 4, 3, false)) != std::string::npos);
+        QVERIFY(t[1].IsUsed());
+    }
+
+    // The installer's steps: two one-time lines at one moment, the first deleted, a workday line added in
+    // its slot. Each added line is the one selected, and Delete names it.
+    void addedLineIsSelectedInTheSlotOfADeletedLine() {
+        AddAndEdit f;
+        const ClockDateTime friday = local_days{2026y / 12 / 18} + hours{11} + minutes{30};
+        f.Add(0, [&](ClockLine& l) { l = Entered(1, 0, 0, 0, friday); });
+        QCOMPARE(f.data.Clock.SelectedLine, 1);
+        f.Add(0, [&](ClockLine& l) { l = Entered(3, 0, 0, 0, friday); });
+        QCOMPARE(f.Rows(), (std::vector<int>{1, 2}));
+        QCOMPARE(f.data.Clock.SelectedLine, 2);
+        QCOMPARE(f.HighlightedLine(), 2);
+        QCOMPARE(f.DeleteQuestion(), f.QuestionAbout(2));
+        // Line 1 chosen in the panel and deleted.
+        f.week->TabClk_Click(1);
+        QCOMPARE(f.data.Clock.SelectedLine, 1);
+        f.prompter.Answers = {BoxAnswer::Yes};
+        f.w->mmuDelete_Click();
+        QVERIFY(!f.data.Clock.ClockTable[0].IsUsed());
+        // The Add button: a workday line at 15:00 on the porch light takes line 1.
+        f.entered = [](ClockLine& l) {
+            l.Number = 4;
+            l.Hour = 15;
+            l.Minute = 0;
+            l.RepeatKind = 6;
+            l.RepeatCount = 1;
+        };
+        f.w->findChild<QPushButton*>("CmdAdd")->click();
+        QCOMPARE(int(f.data.Clock.ClockTable[0].Table), 1);
+        QCOMPARE(f.data.Clock.SelectedLine, 1);
+        QCOMPARE(f.HighlightedLine(), 1);
+        QCOMPARE(f.Rows(), std::vector<int>{1});
+        const std::string question = f.DeleteQuestion();
+        QCOMPARE(question, f.QuestionAbout(1));
+        QVERIFY(question.find(ElementText(f.data.Inst, 1, 4, 3, false)) != std::string::npos);
+        QVERIFY(question.find(ElementText(f.data.Inst, 1, 3, 3, false)) == std::string::npos);
+        QVERIFY(zeb::test::SaveScreen(*f.w, "FrmKlokken_addedInAFreedSlot"));
     }
 
 private:
