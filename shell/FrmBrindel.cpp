@@ -466,13 +466,34 @@ void FrmBrindel::mnuFileOpen_Click() {
     QApplication::restoreOverrideCursor();
 }
 
-void FrmBrindel::ShowFileError(const std::string& text) {
+void FrmBrindel::ShowSaveError(const QString& path, const std::string& errorText) {
+    const QString file = QDir::toNativeSeparators(path);
+    const QString why = errorText.empty() ? QString() : ": " + QString::fromStdString(errorText);
     BoxRequest box;
     box.Title = BoxTitle;
-    box.Text = text.empty() ? "The file could not be written." : text;
+    box.Text = QStringLiteral("The installation could not be written to %1%2. The file is left as it was.")
+                   .arg(file, why)
+                   .toStdString();
     box.Buttons = BoxButtons::Ok;
     box.Icon = BoxIcon::Critical;
     CurrentPrompter().Show(box);
+}
+
+SaveStatus FrmBrindel::SaveInstallationTo(const QString& path) {
+    // The installation takes the file's name only once the file is written: a failed or declined save
+    // leaves the name, the caption and every file as they were.
+    const std::string previous = data_.App.ConfigFileName;
+    data_.App.ConfigFileName = path.toStdString();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const SaveResult r = SaveInstallationFile(data_.Inst, data_.App);
+    QApplication::restoreOverrideCursor();
+    if (r.Status == SaveStatus::Saved) {
+        SetInstallationModified(false);
+    } else {
+        data_.App.ConfigFileName = previous;
+        if (r.Status == SaveStatus::Failed) ShowSaveError(path, r.ErrorText);
+    }
+    return r.Status;
 }
 
 void FrmBrindel::MnuFileSave_Click() {
@@ -480,31 +501,14 @@ void FrmBrindel::MnuFileSave_Click() {
         MnuFileSaveAs_Click();
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const SaveResult r = SaveInstallationFile(data_.Inst, data_.App);
-    QApplication::restoreOverrideCursor();
-    switch (r.Status) {
-        case SaveStatus::Saved:
-            SetInstallationModified(false);
-            break;
-        case SaveStatus::Cancelled:  // nothing was written: the changes stay unsaved
-            break;
-        case SaveStatus::Failed:
-            ShowFileError(r.ErrorText);
-            DrawScreenInfo();
-            break;
-    }
+    // A declined conversion writes nothing and leaves the changes unsaved.
+    if (SaveInstallationTo(QString::fromStdString(data_.App.ConfigFileName)) == SaveStatus::Failed) DrawScreenInfo();
 }
 
 void FrmBrindel::MnuFileSaveAs_Click() {
     const QString chosen = FileDialog ? FileDialog(true, fileDialogName_) : QString();
     if (chosen.isEmpty()) return;  // a cancelled dialog ends the command silently
-    AfterFileChosen(chosen);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const SaveResult r = SaveInstallationFile(data_.Inst, data_.App);
-    QApplication::restoreOverrideCursor();
-    if (r.Status == SaveStatus::Saved) SetInstallationModified(false);
-    else if (r.Status == SaveStatus::Failed) ShowFileError(r.ErrorText);
+    if (SaveInstallationTo(chosen) == SaveStatus::Saved) AfterFileChosen(chosen);
     DrawScreenInfo();
 }
 

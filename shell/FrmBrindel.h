@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <functional>
 
+#include "configfile/ConfigFile.h"
 #include "shell/ProgramData.h"
 #include "shell/ShellDialogs.h"
 
@@ -118,7 +119,9 @@ private:
     void MarkUnavailable(QAction* action, bool available);
     void AfterFileChosen(const QString& path);
     bool AskAndSave();  // the save question before New and Open; false: stop the command
-    void ShowFileError(const std::string& text);
+    // Writes the installation to path; only a written file becomes the installation's file.
+    SaveStatus SaveInstallationTo(const QString& path);
+    void ShowSaveError(const QString& path, const std::string& errorText);
     void PollStep();
 
     ProgramData& data_;

@@ -23,11 +23,14 @@
 #include "model/Prompter.h"
 #include "model/Strings.h"
 #include "model/Utilities.h"
+#include "model/ui/MessageBoxPrompter.h"
 #include "resources/pictures/Pictures.h"
 #include "shell/FrmBrindel.h"
 #include "shell/ProgramVersion.h"
 #include "shell/ShellHooks.h"
 #include "ShellTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ui/ScreenShot.h"
 
 using namespace zeb;
@@ -195,6 +198,91 @@ private slots:
         QVERIFY(t.w->InstallationModified());
         QCOMPARE(t.prompter.Boxes.back().Icon, BoxIcon::Critical);
         QCOMPARE(t.prompter.Boxes.back().Title, std::string(BoxTitle));
+    }
+
+    // Save As and Save into a target that cannot be written (no permission in its folder, a full disk):
+    // the installation keeps its file name and caption, a later Save writes to that file, every file
+    // stays byte for byte, and the message names the file and says that it was left as it was.
+    void aFailedSaveKeepsTheFileNameAndEveryFile() {
+        enum class Failure { ReadOnlyFolder, FullDisk };
+        struct Row {
+            const char* what;
+            bool saveAs;
+            Failure failure;
+        };
+        const Row rows[] = {
+            {"save as, read-only folder", true, Failure::ReadOnlyFolder},
+            {"save as, full disk", true, Failure::FullDisk},
+            {"save, read-only folder", false, Failure::ReadOnlyFolder},
+            {"save, full disk", false, Failure::FullDisk},
+        };
+        for (const Row& row : rows) {
+            Window t;
+            // Everyone may pass through the test's folder: the read-only folder is then the only obstacle.
+            QFile::setPermissions(t.dir.path(), QFile::permissions(t.dir.path()) | QFile::ExeOther | QFile::ExeGroup);
+            QVERIFY(QDir(t.dir.path()).mkdir("place"));
+            const QString place = t.Path("place");
+            const QString current = t.Path("place/house.voz");
+            const QString target = row.saveAs ? t.Path("place/other.voz") : current;
+            t.w->mnuFileNewNew_Click(ModelIndex::Quilla);
+            t.Modify();
+            t.answers << current;
+            t.w->MnuFileSaveAs_Click();
+            QVERIFY(!t.w->InstallationModified());
+            if (row.saveAs) {  // an older file of that name
+                QFile older(target);
+                QVERIFY(older.open(QIODevice::WriteOnly));
+                older.write(QByteArray(20000, 'x'));
+            }
+            const auto bytesOf = [](const QString& path) {
+                QFile f(path);
+                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            };
+            const QByteArray currentBytes = bytesOf(current), targetBytes = bytesOf(target);
+            const QString caption = t.w->windowTitle();
+            QCOMPARE(caption, "MORVANIX Domotics - " + current);
+            const QStringList files = QDir(place).entryList(QDir::Files | QDir::Hidden);
+            const std::size_t boxes = t.prompter.Boxes.size();
+
+            t.data->Inst.Flags[0].Name = "Changed again";
+            t.w->SetInstallationModified(true);
+            if (row.saveAs) t.answers << target;
+            if (row.failure == Failure::ReadOnlyFolder) {
+                zeb::testing::ReadOnlyFolder readOnly(place.toStdString());
+                QVERIFY2(readOnly.Holds(), row.what);
+                row.saveAs ? t.w->MnuFileSaveAs_Click() : t.w->MnuFileSave_Click();
+            } else {
+                zeb::testing::FileSizeLimit full(4096);
+                row.saveAs ? t.w->MnuFileSaveAs_Click() : t.w->MnuFileSave_Click();
+            }
+            QVERIFY2(t.w->InstallationModified(), row.what);
+            QCOMPARE(t.w->windowTitle(), caption);
+            QCOMPARE(QString::fromStdString(t.data->App.ConfigFileName), current);
+            QCOMPARE(t.w->FileDialogName(), current);
+            QCOMPARE(bytesOf(current), currentBytes);
+            QCOMPARE(bytesOf(target), targetBytes);
+            QCOMPARE(QDir(place).entryList(QDir::Files | QDir::Hidden), files);
+            QCOMPARE(t.prompter.Boxes.size(), boxes + 1);
+            const BoxRequest& box = t.prompter.Boxes.back();
+            QCOMPARE(box.Icon, BoxIcon::Critical);
+            const QString text = QString::fromStdString(box.Text);
+            QVERIFY2(text.startsWith("The installation could not be written to " + QDir::toNativeSeparators(target) +
+                                     ": ") &&
+                         text.endsWith(". The file is left as it was."),
+                     qPrintable(text));
+            if (row.saveAs && row.failure == Failure::FullDisk) {
+                const auto shown = MakeMessageBox(box);
+                shown->show();
+                QVERIFY(test::SaveScreen(*shown, "FrmBrindel_SaveFailed"));
+            }
+
+            // The next Save writes to the installation's file, silently, and leaves the other file alone.
+            t.w->MnuFileSave_Click();
+            QVERIFY2(!t.w->InstallationModified(), row.what);
+            QCOMPARE(t.dialogs.size(), row.saveAs ? 2 : 1);
+            QVERIFY(bytesOf(current) != currentBytes);
+            if (row.saveAs) QCOMPARE(bytesOf(target), targetBytes);
+        }
     }
 
     void openLoadsAndKeepsTheState() {

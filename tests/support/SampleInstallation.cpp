@@ -29,15 +29,20 @@ void MakeSampleInstallation(Installation& inst, AppStateRec& app) {
     inst.Sensors[0].Type = SensorType::Temperature;
     inst.Sensors[0].HeatOutput = 6;
 
-    inst.Motors[0].Name = "Blinds living";
-    inst.Motors[0].DirectionRelay = 255;
-    inst.Motors[0].PowerOutput = 1;
+    // The motor functions the module editor makes for the motor interface's named outputs.
+    const char* blinds[] = {"Blinds living", "Blinds kitchen"};
+    for (std::size_t j = 0; j < 2; ++j) {
+        inst.Motors[j].Name = blinds[j];
+        inst.Motors[j].RunTime = 60;
+        inst.Motors[j].DirectionRelay = 255;
+        inst.Motors[j].PowerOutput = static_cast<Byte>(j + 1);
+    }
 
     inst.LocalMoods[0].Name = "Evening";
     inst.LocalMoods[0].Steps[0] = {ElementKind::Relay, 3, 255};
-    inst.LocalMoods[0].Steps[1] = {ElementKind::Dimmer, 1, 128};
+    inst.LocalMoods[0].Steps[1] = {ElementKind::Dimmer, 1, 127};  // 50 %
     inst.LocalMoods[1].Name = "Dinner";
-    inst.LocalMoods[1].Steps[0] = {ElementKind::Dimmer, 2, 200};
+    inst.LocalMoods[1].Steps[0] = {ElementKind::Dimmer, 2, 204};  // 80 %
     inst.LocalMoods[1].Steps[1] = {ElementKind::Relay, 2, 255};
     inst.GeneralMoods[0].Name = "Coming home";
     inst.GeneralMoods[0].Extras[0] = {ElementKind::LocalMood, 0, 0};
@@ -92,7 +97,7 @@ void MakeSampleInstallation(Installation& inst, AppStateRec& app) {
     panel.Buttons[0].ShortKind |= ButtonControlBit;
     panel.Buttons[0].Comment = "Hall\r\nswitches the light at the stairs too";
     panel.AudioZoneIr = InfraredBit;
-    inst.NotConnected[0].Name = "Doorbell (spare wire)";
+    inst.NotConnected[1].Name = "Doorbell (spare wire)";  // entry 0 is never given out
     inst.Conditions[0].Name = "Dark and away";
     inst.Conditions[0].TermKind[0] = ElementKind::Flag;
     inst.Conditions[0].TermNumber[0] = 0;
@@ -104,7 +109,7 @@ void MakeSampleInstallation(Installation& inst, AppStateRec& app) {
     inst.Messages[0].Name = "Doorbell";
     inst.Messages[0].Line1 = "Someone at the";
     inst.Messages[0].Line2 = "front door";
-    inst.Messages[0].Interface = 6;
+    inst.Messages[0].Interface = 0;  // an alarm on every display panel (the hall panel has no display)
     inst.Messages[0].Beeps = 2;
     inst.ProcessFunctions[0].Name = "Lights when away";
     inst.ProcessFunctions[0].MonitorKind = ElementKind::Condition;

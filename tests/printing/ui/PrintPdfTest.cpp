@@ -114,7 +114,7 @@ private slots:
         const QStringList lines = Run("pdftotext -layout " + Quote(pdf) + " -").split('\n');
         const QList<QPair<QString, QString>> elements = {
             {"O01", "Relay modules (1 - 8)"}, {"O03", "MOTOR interfaces (1 - 4)"}, {"01", "Hall light"},
-            {"05", "Garden light"},           {"02", "Dining table"},               {"00", "Doorbell (spare wire)"},
+            {"05", "Garden light"},           {"02", "Dining table"},               {"01", "Doorbell (spare wire)"},
             {"I06", "Hall panel"},            {"I07", "Living temperatures"},        {"TMD 00", "Garden timer"},
             {"MTR 00", "Blinds living"},      {"FAN 00", "Kitchen hood"},            {"LMD 00", "Evening"},
             {"LMD 01", "Dinner"},             {"TLM 00", "Wake up"},                 {"00", "Coming home"},

@@ -66,9 +66,6 @@ private slots:
         Harness h;
         zeb::testing::MakeSampleInstallation(*h.Inst, h.App);
         zeb::testing::MakeNamesFullWidth(*h.Inst);
-        // The sample's message names a panel without a display, which the message editor does not list
-        // (and would ask for); shown on every display panel instead, as an alarm.
-        h.Inst->Messages[0].Interface = 0;
         RegisterFunctionEditors(h.Ctx);
         RegisterShellEditors(h.Ctx);
         RecordingPrompter prompter;

@@ -368,16 +368,11 @@ private slots:
     void OkWithoutAnEditKeepsEveryStoredName() {
         Harness h;
         zeb::testing::MakeSampleInstallation(*h.Inst, h.App);
-        // Every named motor-interface output has its motor function, so OK makes none.
-        MotorRec& kitchen = h.Inst->Motors[1];
-        kitchen.Name = "Blinds kitchen";
-        kitchen.DirectionRelay = 255;
-        kitchen.PowerOutput = 2;
-        kitchen.RunTime = 60;
+        // Every named motor-interface output of the sample has its motor function, so OK makes none.
         zeb::testing::MakeNamesFullWidth(*h.Inst);
         h.Inst->Modules[1].Outputs[7].Name = "  Led by blanks";
         h.Inst->Modules[3].Outputs[1].Name = "  Blinds kitchen";
-        kitchen.Name = "  Blinds kitchen";
+        h.Inst->Motors[1].Name = "  Blinds kitchen";
         const auto bytes = [&h] {
             std::vector<std::uint8_t> out;
             ByteWriter w(out);
