@@ -844,6 +844,17 @@ private slots:
                     QVERIFY2(remote->isChecked() == ((stored.ShortKind & RemoteControlBit) != 0), qPrintable(key));
                 }
                 if (rebuilt) QVERIFY2(!Offered(button) && !Offered(remote), qPrintable(key));
+                // What a load does not rebuild stays offered: the key's functions (all but the analog inputs,
+                // whose keys are sensors) and the inverted input (shown for the digital inputs).
+                const int type = dlg->WorkInterface().Type;
+                if (type != InterfaceType::AnalogInputs1And2) {
+                    QVERIFY2(HasTab(*dlg, "9a") && HasTab(*dlg, "2a"), qPrintable(key));
+                    for (const char* f : {"CboFunc_0", "CboFuncName_0", "CboFunc_1", "CboFuncName_1"})
+                        QVERIFY2(Offered(dlg->findChild<QWidget*>(f)), qPrintable(key + QStringLiteral(": ") + f));
+                }
+                QVERIFY2(invert->isEnabled(), qPrintable(key));
+                if (type >= InterfaceType::Inputs1To8 && type <= InterfaceType::Inputs25To32)
+                    QVERIFY2(Offered(invert), qPrintable(key));
                 for (QCheckBox* box : {button, remote, invert})
                     if (Offered(box)) box->click();
                 if (auto* top = dlg->findChild<QLineEdit*>("TxtFuncEngrTOP"); Offered(top)) top->setText(QStringLiteral("Top %1").arg(k));
