@@ -72,7 +72,7 @@ class ValueBox;
 // run for the user's choices (wired by ConnectTargetPickList) and for the base's own selections.
 struct TargetPickList {
     QComboBox* Category = nullptr;     // cboOutput: item data = the bare category kind
-    QListWidget* Elements = nullptr;   // lstOutput: item data = ElementKey
+    QListWidget* Elements = nullptr;   // lstOutput, an ElementPickList: item data = ElementKey
     QLabel* Chosen = nullptr;          // lblOutput: the chosen target's name (may be null)
     QPushButton* New = nullptr;        // CmdNew (may be null)
     QPushButton* Edit = nullptr;       // CmdEdit (may be null)

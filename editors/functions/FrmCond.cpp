@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editors/functions/ElementPickList.h"
 #include "model/Installation.h"
 #include "model/Kinds.h"
 #include "model/ui/ValueBox.h"
@@ -67,7 +68,7 @@ FrmCond::FrmCond(const ShellDialogContext& ctx, QWidget* parent)
 
     picker_.Category = new QComboBox(fraSelection_);
     picker_.Category->setObjectName(QStringLiteral("cboOutput"));
-    picker_.Elements = new QListWidget(fraSelection_);
+    picker_.Elements = new ElementPickList(fraSelection_);
     picker_.Elements->setObjectName(QStringLiteral("lstOutput"));
     picker_.Elements->setMinimumSize(250, 200);
     picker_.CategoryClick = [this] { CboOutputChange(); };

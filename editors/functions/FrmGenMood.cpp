@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editors/functions/ElementPickList.h"
 #include "editors/functions/MoodRowControls.h"
 #include "model/Installation.h"
 #include "model/Kinds.h"
@@ -51,7 +52,7 @@ FrmGenMood::FrmGenMood(const ShellDialogContext& ctx, QWidget* parent) : Element
     for (int k = 0; k < 2; ++k) {
         const size_t i = static_cast<size_t>(k);
         auto* page = new QWidget(fraOutput_);
-        auto* list = new QListWidget(page);
+        auto* list = new ElementPickList(page);
         list->setObjectName(QStringLiteral("lstOutput_%1").arg(k));
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->setMinimumHeight(260);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QItemSelectionModel>
 #include <QToolButton>
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "editors/functions/ElementPickList.h"
 #include "editors/functions/MoodRowControls.h"
 #include "model/Installation.h"
 #include "model/Kinds.h"
@@ -31,22 +31,6 @@ namespace {
 std::int32_t ItemDataOf(const QComboBox& box) {
     return box.currentIndex() < 0 ? 0 : box.currentData(Qt::UserRole).toInt();
 }
-
-// The element list. A view without a current entry makes its first entry current when the focus arrives by
-// the keyboard; here that would pick the entry (and end the selection of a step), so the list stays without
-// a current entry and picks nothing. A click or an arrow key picks; the first arrow key, the first entry.
-class ElementPickList : public QListWidget {
-public:
-    using QListWidget::QListWidget;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override {
-        const bool hadCurrent = currentIndex().isValid();
-        const QSignalBlocker b(this);
-        QListWidget::focusInEvent(event);
-        if (!hadCurrent && currentIndex().isValid()) selectionModel()->clearCurrentIndex();
-    }
-};
 
 }  // namespace
 

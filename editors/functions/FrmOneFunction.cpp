@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "editors/functions/ElementPickList.h"
 #include "editors/functions/OneFunctionRules.h"
 #include "model/Installation.h"
 #include "model/Kinds.h"
@@ -39,7 +40,7 @@ FrmOneFunction::FrmOneFunction(const ShellDialogContext& ctx, QWidget* parent)
       fraOutput_(new QGroupBox(QStringLiteral("Select Output:"), this)),
       lblFunction_(new QLabel(QStringLiteral("Type:"), fraOutput_)),
       cboOutput_(new QComboBox(fraOutput_)),
-      lstOutput_(new QListWidget(fraOutput_)),
+      lstOutput_(new ElementPickList(fraOutput_)),
       lblOutpName_(new QLabel(QStringLiteral("Name"), fraOutput_)),
       lblOutput_(new QLabel(fraOutput_)),
       cmdNew_(new QPushButton(QStringLiteral("New"), fraOutput_)),

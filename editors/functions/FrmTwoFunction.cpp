@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "editors/functions/ElementPickList.h"
 #include "model/Installation.h"
 #include "model/Kinds.h"
 #include "model/Prompter.h"
@@ -99,7 +100,7 @@ FrmTwoFunction::FrmTwoFunction(const ShellDialogContext& ctx, QWidget* parent)
         lblFunction_[at]->setObjectName(QStringLiteral("LblFunction_%1").arg(p));
         panel.Category = new QComboBox(frame);
         panel.Category->setObjectName(QStringLiteral("cboOutput_%1").arg(p));
-        panel.Elements = new QListWidget(frame);
+        panel.Elements = new ElementPickList(frame);
         panel.Elements->setObjectName(QStringLiteral("lstOutput_%1").arg(p));
         panel.Elements->setMinimumSize(240, 150);
         // One "Name" caption per panel; the caption table names the first, the second copies it.

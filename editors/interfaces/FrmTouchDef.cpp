@@ -281,7 +281,8 @@ void FrmTouchDef::FormLoad() {
     cboTypes_->setEnabled(!locked);
     txtAddr_->setEnabled(!locked);
 
-    txtTelto_->setText(QString::fromLatin1(IdCodeText(Inst()->SystemSettings).c_str()));
+    // The stored ID code; left as shown, it goes back as it was stored (see WriteBack).
+    ShowRawText(*txtTelto_, IdCodeText(Inst()->SystemSettings));
 }
 
 void FrmTouchDef::showEvent(QShowEvent* event) {
@@ -579,8 +580,12 @@ bool FrmTouchDef::HandleArrowKey(int key) {
 
 bool FrmTouchDef::WriteBack() {
     if (!Inst()) return false;
-    const std::string code = txtTelto_->text().trimmed().toStdString();
-    if (!IsValidIdCode(code)) {
+    // The ID code: one the installer did not edit stays as it is stored, every byte of it, also one that a
+    // damaged or converted file left with other characters than the digits 1 to 9; only an edited code has
+    // to consist of those digits, and only an edited code is written.
+    const std::string code = RawTextOf(*txtTelto_);
+    const bool codeEdited = code != IdCodeText(Inst()->SystemSettings);
+    if (codeEdited && !IsValidIdCode(TrimBlanks(code))) {
         // Only the digits 1 to 9 make an ID code: the box is shown and its text selected.
         CurrentPrompter().Beep();
         lblTelto_->show();
@@ -597,7 +602,7 @@ bool FrmTouchDef::WriteBack() {
     // key refers to any more (a key emptied or moved, the type changed) are freed.
     StoreSharedKeyData(records_, inst);
     PurgeUnusedZones(inst);
-    StoreIdCode(inst.SystemSettings, code);
+    if (codeEdited) StoreIdCode(inst.SystemSettings, code);
     return true;
 }
 

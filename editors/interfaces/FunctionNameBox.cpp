@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "editors/functions/ElementPickList.h"
 
 namespace zeb {
 
@@ -14,7 +15,7 @@ FunctionNameBox::FunctionNameBox(const QString& objectName, QLineEdit* edit, QWi
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     edit_->setParent(this);
-    list_ = new QListWidget(this);
+    list_ = new ElementPickList(this);
     list_->setObjectName(objectName + QStringLiteral("_List"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     box->addWidget(edit_);

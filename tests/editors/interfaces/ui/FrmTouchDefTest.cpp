@@ -518,6 +518,89 @@ private slots:
         QCOMPARE(IdCodeText(s.Inst().SystemSettings), "1245");
     }
 
+    // A damaged or converted file can hold an ID code of other characters than the digits 1 to 9. Left as it
+    // was shown, it goes back as it was stored, every byte of both arrays, on a type that hides the box and on
+    // the telephone interface that shows it; a typed "0" is still refused, at the key and at OK.
+    void storedIdCodeOfOtherCharactersGoesBackUntouched_data() {
+        QTest::addColumn<QByteArray>("code");
+        QTest::addColumn<int>("type");
+        const QByteArray codes[] = {QByteArray("\xFBk/dg"), QByteArray("Z6")};
+        for (const QByteArray& code : codes) {
+            for (int type : {8, 13}) {
+                const QString row = QStringLiteral("%1, type %2").arg(QString::fromLatin1(code)).arg(type);
+                QTest::newRow(qPrintable(row)) << code << type;
+            }
+        }
+    }
+    void storedIdCodeOfOtherCharactersGoesBackUntouched() {
+        QFETCH(QByteArray, code);
+        QFETCH(int, type);
+        Sample s;
+        RecordingPrompter prompter;
+        ScopedPrompter scope(prompter);
+        s.Put(10, type, "Coded");
+        SystemSettingsRec& settings = s.Inst().SystemSettings;
+        settings.IdCodeChars.fill(0);
+        for (int i = 0; i < code.size(); ++i) settings.IdCodeChars[static_cast<std::size_t>(i)] = static_cast<Byte>(code[i]);
+        settings.IdCodeChars[6] = '7';  // past the six characters that the box shows
+        settings.IdCodeDigits = {9, 0, 42, 3, 0, 1, 200};
+        PurgeUnusedZones(s.Inst());  // as a loaded file is
+        const std::vector<std::uint8_t> before = EncodeInstallationFile(s.Inst());
+        auto stored = [&] { return EncodeInstallationFile(s.Inst()) == before; };
+
+        {
+            auto dlg = Open(s, 10);
+            QCOMPARE(dlg->TxtTelto()->isVisibleTo(dlg.get()), type == 13);
+            SetEditAccepted(false);
+            QTest::mouseClick(dlg->OkButton(), Qt::LeftButton);
+            QVERIFY(!dlg->isVisible());
+            QVERIFY(EditAccepted());
+            QVERIFY(stored());
+            QCOMPARE(prompter.Beeps, 0);
+        }
+        if (type != 13) return;
+        {
+            // Tab through the box, and a "0" typed over the whole code: the key beeps and changes nothing.
+            auto dlg = Open(s, 10);
+            QLineEdit* box = dlg->TxtTelto();
+            const QString shown = box->text();
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_0);
+            QCOMPARE(prompter.Beeps, 1);
+            QCOMPARE(box->text(), shown);
+            QTest::keyClick(box, Qt::Key_Tab);
+            test::SaveScreen(*dlg, QStringLiteral("FrmTouchDef_untouched_id_code_%1").arg(code.size()));
+            QTest::mouseClick(dlg->OkButton(), Qt::LeftButton);
+            QVERIFY(!dlg->isVisible());
+            QVERIFY(stored());
+        }
+        {
+            // An edited code with a "0" in it (put there past the keys) is refused at OK, and nothing is stored.
+            auto dlg = Open(s, 10);
+            SetEditAccepted(false);
+            dlg->TxtTelto()->setText(QStringLiteral("60"));
+            QTest::mouseClick(dlg->OkButton(), Qt::LeftButton);
+            QVERIFY(dlg->isVisible());
+            QVERIFY(!EditAccepted());
+            QCOMPARE(QApplication::focusWidget(), dlg->TxtTelto());
+            dlg->reject();
+            QVERIFY(stored());
+        }
+        {
+            // A typed code replaces the stored one whole.
+            auto dlg = Open(s, 10);
+            QLineEdit* box = dlg->TxtTelto();
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+            QTest::keyClicks(box, "45");
+            QTest::mouseClick(dlg->OkButton(), Qt::LeftButton);
+            QVERIFY(!dlg->isVisible());
+            QCOMPARE(settings.IdCodeChars, (std::array<Byte, 7>{'4', '5', 0, 0, 0, 0, 0}));
+            QCOMPARE(settings.IdCodeDigits, (std::array<Byte, 7>{5, 4, 0, 0, 0, 0, 0}));
+        }
+    }
+
     void uncheckingMainInfraredRecoloursEveryKey() {
         Sample s;
         InterfaceRec& r = s.Put(10, 8, "IR panel");
@@ -761,6 +844,17 @@ private slots:
                     QVERIFY2(remote->isChecked() == ((stored.ShortKind & RemoteControlBit) != 0), qPrintable(key));
                 }
                 if (rebuilt) QVERIFY2(!Offered(button) && !Offered(remote), qPrintable(key));
+                // What a load does not rebuild stays offered: the key's functions (all but the analog inputs,
+                // whose keys are sensors) and the inverted input (shown for the digital inputs).
+                const int type = dlg->WorkInterface().Type;
+                if (type != InterfaceType::AnalogInputs1And2) {
+                    QVERIFY2(HasTab(*dlg, "9a") && HasTab(*dlg, "2a"), qPrintable(key));
+                    for (const char* f : {"CboFunc_0", "CboFuncName_0", "CboFunc_1", "CboFuncName_1"})
+                        QVERIFY2(Offered(dlg->findChild<QWidget*>(f)), qPrintable(key + QStringLiteral(": ") + f));
+                }
+                QVERIFY2(invert->isEnabled(), qPrintable(key));
+                if (type >= InterfaceType::Inputs1To8 && type <= InterfaceType::Inputs25To32)
+                    QVERIFY2(Offered(invert), qPrintable(key));
                 for (QCheckBox* box : {button, remote, invert})
                     if (Offered(box)) box->click();
                 if (auto* top = dlg->findChild<QLineEdit*>("TxtFuncEngrTOP"); Offered(top)) top->setText(QStringLiteral("Top %1").arg(k));
