@@ -129,37 +129,70 @@ int CodePointToByte(char32_t c, CodePage page) {
     return -1;
 }
 
-std::string SingleByteToUtf8(std::string_view raw, CodePage page) {
+namespace {
+
+// The first of the stand-ins that edit text gives the undefined bytes above 0x9F (U+F700 + byte).
+constexpr char32_t StandInBase = 0xF700;
+
+// The character of one byte; with standIns an undefined byte above 0x9F gives its stand-in.
+char32_t CharacterOf(unsigned char b, CodePage page, bool standIns) {
+    const char32_t cp = ByteToCodePoint(b, page);
+    return standIns && cp == U'\uFFFD' ? StandInBase + b : cp;
+}
+
+// The byte of one character, or -1; with standIns the stand-in of an undefined byte gives that byte.
+int ByteOf(char32_t c, CodePage page, bool standIns) {
+    if (standIns && c >= StandInBase + 0xA0 && c <= StandInBase + 0xFF) {
+        const auto b = static_cast<unsigned char>(c - StandInBase);
+        return Defined(b, page) == U ? b : -1;
+    }
+    return CodePointToByte(c, page);
+}
+
+std::string Decode(std::string_view raw, CodePage page, bool standIns) {
     std::string out;
     out.reserve(raw.size());
-    for (const char ch : raw) AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(ch), page));
+    for (const char ch : raw) AppendUtf8(out, CharacterOf(static_cast<unsigned char>(ch), page, standIns));
     return out;
 }
 
-std::string Utf8ToSingleByte(std::string_view utf8, CodePage page) {
+std::string Encode(std::string_view utf8, CodePage page, bool standIns) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
         char32_t cp = 0;
         const bool ok = NextCodePoint(utf8, i, cp);
-        const int b = ok ? CodePointToByte(cp, page) : -1;
+        const int b = ok ? ByteOf(cp, page, standIns) : -1;
         out += b < 0 ? '?' : static_cast<char>(b);
     }
     return out;
 }
 
-bool FitsCodePage(std::string_view utf8, CodePage page) {
+bool Fits(std::string_view utf8, CodePage page, bool standIns) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         char32_t cp = 0;
-        if (!NextCodePoint(utf8, i, cp) || CodePointToByte(cp, page) < 0) return false;
+        if (!NextCodePoint(utf8, i, cp) || ByteOf(cp, page, standIns) < 0) return false;
     }
     return true;
 }
 
+}  // namespace
+
+std::string SingleByteToUtf8(std::string_view raw, CodePage page) { return Decode(raw, page, false); }
+std::string Utf8ToSingleByte(std::string_view utf8, CodePage page) { return Encode(utf8, page, false); }
+bool FitsCodePage(std::string_view utf8, CodePage page) { return Fits(utf8, page, false); }
+
+std::string SingleByteToEditText(std::string_view raw, CodePage page) { return Decode(raw, page, true); }
+std::string EditTextToSingleByte(std::string_view utf8, CodePage page) { return Encode(utf8, page, true); }
+bool FitsEditText(std::string_view utf8, CodePage page) { return Fits(utf8, page, true); }
+
 std::string RawToUtf8(std::string_view raw) { return SingleByteToUtf8(raw, ActiveCodePage()); }
 std::string Utf8ToRaw(std::string_view utf8) { return Utf8ToSingleByte(utf8, ActiveCodePage()); }
 bool FitsRawText(std::string_view utf8) { return FitsCodePage(utf8, ActiveCodePage()); }
+std::string RawToEditText(std::string_view raw) { return SingleByteToEditText(raw, ActiveCodePage()); }
+std::string EditTextToRaw(std::string_view utf8) { return EditTextToSingleByte(utf8, ActiveCodePage()); }
+bool FitsRawEditText(std::string_view utf8) { return FitsEditText(utf8, ActiveCodePage()); }
 
 }  // namespace zeb

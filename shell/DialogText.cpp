@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTextCursor>
 #include <QVariant>
 
@@ -43,9 +44,22 @@ QByteArray ToBytes(std::string_view raw) { return QByteArray(raw.data(), static_
 
 }  // namespace
 
-QString RawToQString(std::string_view raw) { return QString::fromStdString(RawToUtf8(raw)); }
+QString RawToQString(std::string_view raw) { return QString::fromStdString(RawToEditText(raw)); }
 
-std::string QStringToRaw(const QString& text) { return Utf8ToRaw(text.toStdString()); }
+std::string QStringToRaw(const QString& text) { return EditTextToRaw(text.toStdString()); }
+
+bool FitsBoxText(const QString& text) { return FitsRawEditText(text.toStdString()); }
+
+QString PlainTextOf(const QPlainTextEdit& box) {
+    // toPlainText without its turning a no-break space into a blank.
+    QString text = box.document()->toRawText();
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1)
+            c = QLatin1Char('\n');
+    }
+    return text;
+}
 
 std::string_view TrimBlanks(std::string_view raw) {
     while (!raw.empty() && raw.front() == ' ') raw.remove_prefix(1);
@@ -60,16 +74,16 @@ QString TrimTrailingBlanks(const QString& text) {
 }
 
 QValidator::State RawTextValidator::validate(QString& input, int&) const {
-    return FitsRawText(input.toStdString()) ? Acceptable : Invalid;
+    return FitsBoxText(input) ? Acceptable : Invalid;
 }
 
 void RefuseUnfitText(QPlainTextEdit& box) {
-    box.setProperty(AcceptedTextProperty, box.toPlainText());
+    box.setProperty(AcceptedTextProperty, PlainTextOf(box));
     QPointer<QPlainTextEdit> guard(&box);
     QObject::connect(&box, &QPlainTextEdit::textChanged, &box, [guard] {
         if (!guard) return;
-        const QString now = guard->toPlainText();
-        if (FitsRawText(now.toStdString())) {
+        const QString now = PlainTextOf(*guard);
+        if (FitsBoxText(now)) {
             guard->setProperty(AcceptedTextProperty, now);
             return;
         }
@@ -105,21 +119,19 @@ std::string RawTextOf(const QLineEdit& box) {
 }
 
 void ShowRawLines(QPlainTextEdit& box, const QString& text, const std::vector<std::string>& stored) {
-    // The stored text is shown as it is, also with a character that the code page leaves undefined: only
-    // a change typed afterwards has to fit.
     {
         const QSignalBlocker block(&box);
         box.setPlainText(text);
     }
-    box.setProperty(AcceptedTextProperty, box.toPlainText());
+    box.setProperty(AcceptedTextProperty, PlainTextOf(box));
     QByteArrayList lines;
     for (const std::string& line : stored) lines.append(ToBytes(line));
-    // The box's own text, as it gives it back (a no-break space reads as a blank there).
-    RememberShown(box, box.toPlainText(), QVariant::fromValue(lines));
+    // The box's own text, as it gives it back.
+    RememberShown(box, PlainTextOf(box), QVariant::fromValue(lines));
 }
 
 std::optional<std::vector<std::string>> UntouchedRawLines(const QPlainTextEdit& box) {
-    const QVariant stored = StoredWhileShown(box, box.toPlainText());
+    const QVariant stored = StoredWhileShown(box, PlainTextOf(box));
     if (!stored.isValid()) return std::nullopt;
     std::vector<std::string> lines;
     for (const QByteArray& line : stored.value<QByteArrayList>()) lines.push_back(line.toStdString());

@@ -1,7 +1,9 @@
 #pragma once
 // Text entry of the shell's dialogs and of the element editors: record texts are single bytes in the
-// installation's code page, the controls work in Unicode. A field refuses a character that the record
-// cannot hold.
+// installation's code page, the controls work in Unicode. A field refuses a typed character that the
+// record cannot hold. A byte that the code page leaves undefined stands in a box as a character of its
+// own (its C1 control, or above 0x9F a private-use stand-in, model/CodePage.h) and goes back as the same
+// byte, so that an edit keeps every character it did not touch.
 //
 // A box left as it was shown gives back the stored bytes: ShowRawText (one line) and ShowRawLines (a
 // multi-line box) remember the bytes behind the text they put in a box, and while the box still shows
@@ -22,10 +24,16 @@ class QPlainTextEdit;
 
 namespace zeb {
 
-// A record text (raw bytes) as the controls show it.
+// A record text (raw bytes) as the boxes show it, undefined bytes as their stand-ins.
 QString RawToQString(std::string_view raw);
-// A typed text as record bytes.
+// A box's text as record bytes, stand-ins as the bytes they stand for.
 std::string QStringToRaw(const QString& text);
+// True when every character of a box's text has a byte in the current code page (stand-ins included).
+bool FitsBoxText(const QString& text);
+
+// The text of a multi-line box, lines separated by line feeds; unlike toPlainText it keeps a no-break
+// space as it is.
+QString PlainTextOf(const QPlainTextEdit& box);
 
 // The text without leading and trailing blanks (only blanks, as the record fields pad with them).
 std::string_view TrimBlanks(std::string_view raw);

@@ -107,7 +107,7 @@ void StoreAddress(const QPlainTextEdit& box, NameText& first, NameText& second) 
         second.Assign((*shown)[1]);
         return;
     }
-    QString text = box.toPlainText();
+    QString text = PlainTextOf(box);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const std::string raw = QStringToRaw(text);

@@ -39,9 +39,8 @@ public:
 
     State validate(QString& input, int&) const override {
         if (std::any_of(input.cbegin(), input.cend(), IsStrayControl)) return Invalid;
-        const std::string utf8 = input.toStdString();
-        if (!FitsRawText(utf8)) return Invalid;
-        if (static_cast<int>(Utf8ToRaw(utf8).size()) > maxBytes_) return Invalid;
+        if (!FitsBoxText(input)) return Invalid;
+        if (static_cast<int>(QStringToRaw(input).size()) > maxBytes_) return Invalid;
         return Acceptable;
     }
 

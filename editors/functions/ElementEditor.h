@@ -39,7 +39,7 @@
 //
 // Record texts (names, display lines): MakeRecordTextBox gives a line edit that holds at most the field's
 // bytes in the installation's code page and refuses control characters and characters the code page lacks
-// (a byte the code page leaves undefined is shown as the C1 control of the same value and kept as such);
+// (a byte the code page leaves undefined is shown as the stand-in of shell/DialogText.h and kept as such);
 // ShowRecordText / StoreRecordText move texts between such a box and a record field. A box whose text is
 // still the one ShowRawText put there gives back the very bytes it was shown (RawTextOf; both live in
 // shell/DialogText.h, as the shell's dialogs keep the same rule).

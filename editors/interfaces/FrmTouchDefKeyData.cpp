@@ -52,6 +52,12 @@ QString ShownName(const Text<N>& name) {
     return Shown(name.Trimmed());
 }
 
+// A name as its box shows it: an undefined byte as its stand-in, which the box gives back (RawTextOf).
+template <std::size_t N>
+QString BoxName(const Text<N>& name) {
+    return RawToQString(name.Trimmed());
+}
+
 QString Summary(const std::string& title, const QString& name) {
     return (QString::fromStdString(title) + QStringLiteral(": ") + name).trimmed();
 }
@@ -336,7 +342,7 @@ void FrmTouchDef::ToonSensorTabs() {
         const int type = SensorTypeOf(*sensor);
         SelectQuietly(*cboSens_, type);
         const QString name = ShownName(sensor->Name);
-        SetTextQuietly(*txtSensorName_, name);
+        SetTextQuietly(*txtSensorName_, BoxName(sensor->Name));
         fraToetsFunctie_->setText(name);
         lblOptionsType_[0]->setText(Summary(SensorTypeNames[static_cast<std::size_t>(type)], name));
         lblOptionsType_[1]->clear();
@@ -561,14 +567,14 @@ void FrmTouchDef::ToonAudioTabs() {
         // The zone is taken only when a name is typed; the box stays open even when no zone is free, so that
         // typing says so (once per character typed, never merely by showing the key).
         const int i = FindFreeElement(records_, ElementKind::AudioZone, true);
-        SetTextQuietly(*txtAudName_, i >= 0 ? ShownName(records_.AudioZones[static_cast<std::size_t>(i)].Name) : QString());
-        fraToetsFunctie_->setText(txtAudName_->text());
+        SetTextQuietly(*txtAudName_, i >= 0 ? BoxName(records_.AudioZones[static_cast<std::size_t>(i)].Name) : QString());
+        fraToetsFunctie_->setText(Shown(RawTextOf(*txtAudName_)));
         lblOptionsType_[0]->clear();
         lblOptionsType_[1]->clear();
         showSystem(work_.Type == InterfaceType::AudioAccess && i >= 0, false);
     } else {
         const QString name = ShownName(zone->Name);
-        SetTextQuietly(*txtAudName_, name);
+        SetTextQuietly(*txtAudName_, BoxName(zone->Name));
         fraToetsFunctie_->setText(name);
         lblOptionsType_[0]->setText(Summary(KindNames[ElementKind::AudioZone], name));
         lblOptionsType_[1]->clear();
@@ -617,7 +623,7 @@ void FrmTouchDef::TxtAudVQXSystem_Changed() {
 // ---- alarm panel ----
 
 void FrmTouchDef::ShowAlarmCodeLabels() {
-    const QString name = txtSec_->text().trimmed();
+    const QString name = Shown(RawTextOf(*txtSec_)).trimmed();
     fraToetsFunctie_->setText(name);
     lblOptionsType_[1]->setText(Summary(KindNames[ElementKind::SecurityZone], name));
 }
@@ -641,7 +647,7 @@ void FrmTouchDef::ToonSecurityTabs() {
         }
         return;
     }
-    SetTextQuietly(*txtSec_, ShownName(records_.SecurityZoneNames[key.LongNumber].Name));
+    SetTextQuietly(*txtSec_, BoxName(records_.SecurityZoneNames[key.LongNumber].Name));
     txtSec_->show();
     lblSecName_->show();
     ShowAlarmCodeLabels();

@@ -426,7 +426,7 @@ void FrmTouchDef::ToonLongToetsTabs() {
 
 void FrmTouchDef::ShowKeyRemarks() {
     const ButtonRec& key = work_.Buttons[static_cast<std::size_t>(KeyRecordIndex(currentKey_))];
-    QString text = QString::fromStdString(RawToUtf8(key.Comment.Trimmed()));
+    QString text = RawToQString(key.Comment.Trimmed());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QSignalBlocker block(txtFuncComment_);
     txtFuncComment_->setPlainText(text);
@@ -638,21 +638,21 @@ void FrmTouchDef::TxtFuncEngr_Change(bool top) {
 void FrmTouchDef::TxtFuncComment_Change() {
     if (currentKey_ > 7) return;
     // Lines end in CR LF as the file keeps them; the remark holds at most 50 characters of the code page.
-    QString text = txtFuncComment_->toPlainText();
+    QString text = PlainTextOf(*txtFuncComment_);
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     std::string raw;
     for (const QChar c : text) {
         if (c.unicode() < 32 && c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
         const QString one(c);
-        if (!FitsRawText(one.toStdString())) continue;
-        const std::string b = Utf8ToRaw(one.toStdString());
+        if (!FitsBoxText(one)) continue;
+        const std::string b = QStringToRaw(one);
         if (raw.size() + b.size() > RemarkBytes) break;
         raw += b;
     }
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();  // a line end cut in half
-    if (QString::fromStdString(RawToUtf8(raw)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) != txtFuncComment_->toPlainText()) {
+    if (RawToQString(raw).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) != PlainTextOf(*txtFuncComment_)) {
         // Too long, or characters the code page lacks: the box shows what is kept.
-        QString kept = QString::fromStdString(RawToUtf8(raw));
+        QString kept = RawToQString(raw);
         kept.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         const QSignalBlocker block(txtFuncComment_);
         txtFuncComment_->setPlainText(kept);

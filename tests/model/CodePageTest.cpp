@@ -79,3 +79,43 @@ TEST(CodePage, ActivePageFollowsTheLanguage) {
     EXPECT_EQ(Utf8ToRaw("\xC3\xA0"), raw);
     SetLanguageOffset(0);
 }
+
+// In edit text, a byte that the code page leaves undefined above 0x9F stands as U+F700 + byte and goes
+// back as the same byte; the other conversions never give a stand-in and take one as a character without
+// a byte.
+TEST(CodePage, EditTextGivesUndefinedBytesAStandIn) {
+    struct Case { const char* raw; CodePage page; const char* edit; };
+    const Case cases[] = {
+        {"Night\xDD", CodePage::Windows1255, "Night\xEF\x9F\x9D"},                          // U+F7DD
+        {"\xD9\xFB\xFC\xFF", CodePage::Windows1255, "\xEF\x9F\x99\xEF\x9F\xBB\xEF\x9F\xBC\xEF\x9F\xBF"},
+        {"\xDC\xDF\xFC", CodePage::Windows1252, "\xC3\x9C\xC3\x9F\xC3\xBC"},               // U uml, sharp s, u uml
+        {"\xE0\xA0\x81", CodePage::Windows1255, "\xD7\x90\xC2\xA0\xC2\x81"},               // alef, nbsp, C1
+        {"\x81\x8D", CodePage::Windows1252, "\xC2\x81\xC2\x8D"},                           // C1 controls
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SingleByteToEditText(c.raw, c.page), c.edit) << c.raw;
+        EXPECT_EQ(EditTextToSingleByte(c.edit, c.page), c.raw) << c.raw;
+        EXPECT_TRUE(FitsEditText(c.edit, c.page)) << c.raw;
+    }
+    EXPECT_EQ(SingleByteToUtf8("Night\xDD", CodePage::Windows1255), "Night\xEF\xBF\xBD");  // U+FFFD
+    EXPECT_EQ(Utf8ToSingleByte("Night\xEF\x9F\x9D", CodePage::Windows1255), "Night?");
+    EXPECT_FALSE(FitsCodePage("\xEF\x9F\x9D", CodePage::Windows1255));
+    // The stand-in of a byte the page defines has no byte: 0xDD is U with acute in 1252, 0xE0 alef in 1255.
+    EXPECT_FALSE(FitsEditText("\xEF\x9F\x9D", CodePage::Windows1252));
+    EXPECT_EQ(EditTextToSingleByte("\xEF\x9F\x9D", CodePage::Windows1252), "?");
+    EXPECT_FALSE(FitsEditText("\xEF\x9F\xA0", CodePage::Windows1255));
+    EXPECT_FALSE(FitsEditText("\xEF\xBF\xBD", CodePage::Windows1255));  // U+FFFD itself
+}
+
+TEST(CodePage, EveryByteSurvivesEditText) {
+    for (CodePage page : {CodePage::Windows1252, CodePage::Windows1255}) {
+        for (int b = 0; b < 256; ++b) {
+            const std::string raw(1, static_cast<char>(b));
+            const std::string edit = SingleByteToEditText(raw, page);
+            EXPECT_TRUE(FitsEditText(edit, page)) << b;
+            EXPECT_EQ(EditTextToSingleByte(edit, page), raw) << b;
+            if (ByteToCodePoint(static_cast<unsigned char>(b), page) != U'\uFFFD')
+                EXPECT_EQ(edit, SingleByteToUtf8(raw, page)) << b;  // only undefined bytes differ
+        }
+    }
+}

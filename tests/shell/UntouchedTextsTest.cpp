@@ -1,7 +1,8 @@
 // The shell's dialogs opened on an installation whose names fill their fields and hold the bytes that
 // Windows-1252 leaves undefined, then closed with OK and no edit: every stored text keeps its bytes. The
 // same in a Hebrew installation, whose code page leaves bytes undefined that have no character at all,
-// and for a no-break space in an address; an edited box still stores what was typed.
+// and for a no-break space in an address; an edited box still stores what was typed. One character typed
+// into such a text keeps every byte it did not touch, in these dialogs and in an element editor alike.
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 
 #include "DialogTestSupport.h"
 #include "configfile/ConfigFile.h"
+#include "editors/functions/FunctionEditors.h"
 #include "link/ui/FrmCom.h"
 #include "model/Kinds.h"
 #include "model/ModelSetup.h"
@@ -202,6 +204,51 @@ void OpenOptionsDialog(Harness& h, const DialogEdit& edit) {
     ClickOk(dialog);
 }
 
+// The element editor whose name box the typing table uses: the condition editor on the sample's first
+// condition, opened through the editor dispatch.
+constexpr std::size_t EditedCondition = 0;
+
+void OpenConditionEditor(Harness& h, const DialogEdit& edit) {
+    RegisterFunctionEditors(h.Ctx);
+    bool opened = false;
+    OnModal([&opened, edit](QDialog& dialog) {
+        opened = true;
+        if (edit) edit(dialog);
+        ClickOk(dialog);
+    });
+    EditElement(*h.Inst, ElementKind::Condition, static_cast<int>(EditedCondition));
+    ClearElementEditors();
+    QVERIFY(opened);
+}
+
+// The character that the typing table types.
+constexpr char TypedCharacter = 'Z';
+
+// Types the character at the end of a line edit and renders the dialog.
+DialogEdit TypeAtEnd(const char* box) {
+    return [box](QDialog& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>(box);
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClick(edit, TypedCharacter);
+        QVERIFY(SaveScreen(dialog, QStringLiteral("%1_TypedOne_%2").arg(dialog.objectName()).arg(LanguageOffset())));
+    };
+}
+
+// Types the character at the end of the first line of the site address.
+void TypeAtEndOfAddressLine(QDialog& dialog) {
+    auto* address = dialog.findChild<QPlainTextEdit*>(QStringLiteral("TxtAddress_1"));
+    QVERIFY(address);
+    address->setFocus();
+    QTextCursor cursor = address->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    address->setTextCursor(cursor);
+    QTest::keyClick(address, TypedCharacter);
+    QVERIFY(SaveScreen(dialog, QStringLiteral("FrmOptions_TypedOne_Address_%1").arg(LanguageOffset())));
+}
+
 }  // namespace
 
 class UntouchedTextsTest : public QObject {
@@ -291,6 +338,80 @@ private slots:
                                       row.what, zeb::testing::FirstTextDifference(want, got).c_str())));
             QVERIFY2(prompter.Boxes.empty(), row.what);
         }
+    }
+
+    // One character typed at the end of a text that holds bytes the code page leaves undefined and
+    // no-break spaces: the stored text is the old bytes with that character added, and every other text
+    // keeps its bytes (the second address line, which holds the same text, among them).
+    void typingOneCharacterKeepsEveryOtherByte() {
+        struct Box {
+            const char* what;
+            std::function<void(Harness&, const DialogEdit&)> open;
+            DialogEdit type;
+            std::function<void(Installation&, const std::string&)> set;  // the text the box shows
+        };
+        const auto flag = [](Harness& h, const DialogEdit& e) { OpenNameDialog(h, ElementKind::Flag, HebrewFlag, e); };
+        const auto output = [](Harness& h, const DialogEdit& e) {
+            OpenNameDialog(h, ElementKind::None, HebrewOutput, e);
+        };
+        const std::vector<Box> boxes{
+            {"name dialog, flag", flag, TypeAtEnd("txtFunction"),
+             [](Installation& inst, const std::string& t) { inst.Flags[HebrewFlag].Name = t; }},
+            {"name dialog, not-connected output", output, TypeAtEnd("txtFunction"),
+             [](Installation& inst, const std::string& t) { inst.NotConnected[HebrewOutput].Name = t; }},
+            {"room dialog", OpenRoomDialog, TypeAtEnd("txtFunction"),
+             [](Installation& inst, const std::string& t) { inst.Rooms[HebrewRoom].Name = t; }},
+            {"options dialog, site name", OpenOptionsDialog, TypeAtEnd("TxtName_1"),
+             [](Installation& inst, const std::string& t) { inst.SystemSettings.SiteName = t; }},
+            {"options dialog, site address", OpenOptionsDialog, TypeAtEndOfAddressLine,
+             [](Installation& inst, const std::string& t) { inst.SystemSettings.SiteAddress1 = t; }},
+            {"condition editor, name", OpenConditionEditor, TypeAtEnd("TxtName"),
+             [](Installation& inst, const std::string& t) { inst.Conditions[EditedCondition].Name = t; }},
+        };
+        struct Page {
+            int languageOffset;
+            std::vector<std::string> texts;
+        };
+        const std::vector<Page> pages{
+            {0, {"\xA0Lindenlaan\xA0" "12", "Caf\xE9\xA0\x81\x8D\x8F\x90\x9D\xDC\xDF\xFC"}},
+            {5000,
+             {"Night\xDD",
+              "\xDC" "ber Gr\xFC\xDF",  // a Western text in a Hebrew installation
+              "\xE7\xE3\xF8\xA0\xD9\xDA\xDB\xDC\xDD\xDE\xDF\xFB\xFC\xFF\x8A\x8C"}},
+        };
+        QStringList failures;
+        for (const Page& page : pages) {
+            for (const std::string& text : page.texts) {
+                for (const Box& box : boxes) {
+                    Harness h;
+                    zeb::testing::MakeSampleInstallation(*h.Inst, h.App);
+                    SetLanguageOffset(page.languageOffset);
+                    SystemSettingsRec& ss = h.Inst->SystemSettings;
+                    ss.LanguageOffset = page.languageOffset;
+                    for (NameText* field : {&ss.SiteAddress1, &ss.SiteAddress2, &ss.InstallerAddress1,
+                                            &ss.InstallerAddress2, &ss.InstallerName})
+                        *field = text;
+                    box.set(*h.Inst, text);
+                    RecordingPrompter prompter;
+                    ScopedPrompter scoped(prompter);
+                    const auto expected = std::make_unique<Installation>(*h.Inst);
+                    box.set(*expected, text + TypedCharacter);
+                    box.open(h, box.type);
+                    const QString row = QStringLiteral("%1, language %2, text %3")
+                                            .arg(box.what)
+                                            .arg(page.languageOffset)
+                                            .arg(QString::fromLatin1(QByteArray::fromStdString(text).toHex(' ')));
+                    const std::vector<std::string> want = zeb::testing::StoredTexts(*expected);
+                    const std::vector<std::string> got = zeb::testing::StoredTexts(*h.Inst);
+                    if (got != want)
+                        failures << row + QStringLiteral(": ") +
+                                        QString::fromStdString(zeb::testing::FirstTextDifference(want, got));
+                    if (!prompter.Boxes.empty()) failures << row + QStringLiteral(": a message box");
+                }
+            }
+        }
+        for (const QString& failure : failures) qWarning("%s", qPrintable(failure));
+        QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 rows failed").arg(failures.size())));
     }
 
     void cleanup() { SetLanguageOffset(0); }

@@ -10,6 +10,8 @@
 #include <QTabBar>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "configfile/ConfigFile.h"
 #include "editors/interfaces/FrmTouchDef.h"
 #include "editors/interfaces/KeyFunctionRules.h"
@@ -589,6 +591,58 @@ private slots:
                 dlg->CancelButton()->click();
             }
         }
+    }
+
+    // In a Hebrew installation a name holding a no-break space and bytes the code page leaves undefined
+    // takes one typed character and keeps every other byte; the panel's captions show the name without
+    // the stand-ins that only the box holds.
+    void keyDataNameBoxesKeepTheBytesNotTyped() {
+        struct Panel {
+            const char* box;
+            int address;
+        };
+        const Panel panels[] = {{"TxtSensorName", 20}, {"TxtAudName", 30}, {"TxtSec", 40}};
+        const std::string stored = "\xE7\xA0\xDD\xFF";  // het, no-break space, two undefined bytes
+        for (const Panel& panel : panels) {
+            Fixture f;
+            SetLanguageOffset(5000);
+            Installation& inst = f.Inst();
+            inst.SystemSettings.LanguageOffset = 5000;
+            Refer(f.Put(20, InterfaceType::AnalogInput, "Inputs").Buttons[0], ElementKind::Sensor, 6);
+            inst.Sensors[5].Name = stored;
+            inst.Sensors[5].Type = SensorType::Humidity;
+            Refer(f.Put(30, InterfaceType::AudioAccess, "Audio").Buttons[0], ElementKind::AudioZone, 6);
+            inst.AudioZones[5].Name = stored;
+            inst.AudioZones[5].ZoneType = 1;
+            inst.AudioZones[5].SystemZone = 1;
+            InterfaceRec& alarm = f.Put(40, InterfaceType::Galaxy, "Alarm");
+            alarm.Buttons[0].LongKind = ElementKind::SecurityZone;
+            alarm.Buttons[0].LongNumber = 130;
+            inst.SecurityZoneNames[130].Name = stored;
+            auto storedName = [&panel](const Installation& records) {
+                switch (panel.address) {
+                    case 20: return records.Sensors[5].Name.TrimmedString();
+                    case 30: return records.AudioZones[5].Name.TrimmedString();
+                    default: return records.SecurityZoneNames[130].Name.TrimmedString();
+                }
+            };
+
+            auto dlg = Open(f, panel.address);
+            dlg->show();
+            dlg->toets_Click(0);
+            QLineEdit* box = Edit(*dlg, panel.box);
+            box->setFocus();
+            box->end(false);
+            QTest::keyClick(box, 'Z');
+            QVERIFY2(storedName(dlg->WorkRecords()) == stored + "Z", panel.box);
+            for (const QLabel* label : dlg->findChildren<QLabel*>()) {
+                const bool standIn = std::any_of(label->text().cbegin(), label->text().cend(),
+                                                 [](QChar c) { return c.unicode() >= 0xF700 && c.unicode() <= 0xF7FF; });
+                QVERIFY2(!standIn, qPrintable(QStringLiteral("%1: %2").arg(panel.box, label->objectName())));
+            }
+            dlg->CancelButton()->click();
+        }
+        SetLanguageOffset(0);
     }
 
     void cancelAfterEveryPanelLeavesTheFile() {

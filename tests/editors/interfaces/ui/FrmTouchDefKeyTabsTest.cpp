@@ -410,6 +410,28 @@ private slots:
         QVERIFY(inputs->Toets(4)->font().strikeOut());
     }
 
+    // A remark of a Hebrew installation holding no-break spaces and bytes the code page leaves undefined on
+    // both lines: a character typed at the end of the first line is stored with every other byte kept.
+    void aTypedRemarkKeepsTheBytesNotTyped() {
+        Sample s;
+        SetLanguageOffset(5000);
+        s.Inst().SystemSettings.LanguageOffset = 5000;
+        s.Inst().Interfaces[6].Buttons[2].Comment = "\xE7\xA0\xDD\r\n\xA0\xFF\x8A";
+        auto dlg = Open(s, 6);
+        dlg->show();
+        dlg->toets_Click(2);
+        Tabs(*dlg)->setCurrentIndex(TabKeys(*dlg).indexOf("7a"));
+        auto* remarks = Child<QPlainTextEdit>(*dlg, "TxtFuncComment");
+        remarks->setFocus();
+        QTextCursor cursor = remarks->textCursor();
+        cursor.movePosition(QTextCursor::Start);
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        remarks->setTextCursor(cursor);
+        QTest::keyClick(remarks, 'Z');
+        QCOMPARE(KeyOf(*dlg, 2).Comment.TrimmedString(), std::string("\xE7\xA0\xDDZ\r\n\xA0\xFF\x8A"));
+        SetLanguageOffset(0);
+    }
+
     // A key may hold a kind that its kind list does not offer: the sample's hall panel has a sensor on key
     // 6, and a panel without a display may hold a display function. Shown after a key with a function, such
     // a key shows no kind and no element (not the element of the key before) and OK keeps its bytes; a
