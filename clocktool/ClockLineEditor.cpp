@@ -59,7 +59,7 @@ bool ClockLevelFits(int targetKind, int level) {
     switch (targetKind) {
     case 1: return level == 0 || level == 255 || level == UncoupledLevel;
     case 2:
-    case 6: return level == 0 || level == UncoupledLevel || DimLevelToPercent(level) != 0;
+    case 6: return level == UncoupledLevel || PercentToDimLevel(DimLevelToPercent(level)) == level;
     case 51: return true;
     case 52: return level >= 1 && level <= 8;
     default: return level == 0 || level == 255;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -298,7 +299,14 @@ int DimLevelToPercent(int level) {
     for (int p = 0; p <= 100; ++p) {
         if (dimLevels[static_cast<std::size_t>(p)] == level) return p;
     }
-    return level == UncoupledLevel ? 105 : 0;
+    if (level == UncoupledLevel) return 105;
+    // A byte between two entries: the nearest entry, the lower one of two equally near.
+    const auto distance = [level](int p) { return std::abs(dimLevels[static_cast<std::size_t>(p)] - level); };
+    int nearest = 0;
+    for (int p = 1; p <= 100; ++p) {
+        if (distance(p) < distance(nearest)) nearest = p;
+    }
+    return nearest;
 }
 
 int PercentToDimLevel(double percent) {

@@ -76,7 +76,8 @@ const DimLevelTableType& DimLevelTable();
 // Kept for the programs' start-up; the table is always filled, so this does nothing harmful.
 void InitDimLevelTable();
 
-// Percentage 0..100 of a level byte, 105 for the Uncoupled level, 0 for any other byte.
+// Percentage 0..100 of a level byte, 105 for the Uncoupled level. A byte the table does not hold gives
+// the percentage of the nearest entry (the lower one of two equally near): 128 gives 50, 1 gives 0.
 int DimLevelToPercent(int level);
 // Level byte of a percentage: 0..100 through the table (the index rounded half to even), 101..104.x
 // give 255, 105 and more give the Uncoupled level, below 0 gives 0.

@@ -359,15 +359,15 @@ void FrmOptions::FormLoad() {
 
     // Relays delay: a stored value above 200 ms opens as 200 ms; typed and spun values lie in 25..500 ms.
     txtDelay_->SetValueKind(ValueKindTime2ms, 0, 200);
-    txtDelay_->ShowValue(ss.RelayDelay);
+    txtDelay_->ShowValueInLimits(ss.RelayDelay);
     txtDelay_->SetValueKind(ValueKindTime2ms, 25, 500);
 
-    // Long press: both rows show the stored time; which row edits it depends on the model.
+    // Long press: both rows show the stored time within the rule's limits (1 s to 10 s), where the rule
+    // that showing runs would bring it; which row edits it depends on the model.
     directInputsRow_ = IsDirectInputsModel(inst.CentralModel);
     for (ValueBox* box : txtLongPress_) {
-        box->SetValueKind(ValueKindHalfSeconds, 1, 127.5);
-        box->ShowValue(ss.LongPress);
         box->SetValueKind(ValueKindHalfSeconds, 1, 10);
+        box->ShowValueInLimits(ss.LongPress);
     }
     txtLongPress_[0]->SetSpinLimits(1.5, 3, 3);  // the bus interfaces know only 1.5 s and 3 s
     txtLongPress_[1]->SetSpinLimits(1, 5);
@@ -387,7 +387,7 @@ void FrmOptions::FormLoad() {
 
     // No-action timer and alarm.
     txtActieDelay_->SetValueKind(ValueKindQuarterHours, 0, 250);
-    txtActieDelay_->ShowValue(inst.NoActionTimer.Delay);
+    txtActieDelay_->ShowValueInLimits(inst.NoActionTimer.Delay);
     lastServiceKind_ = 255;
     {
         ComboBoxList kinds(*cboService_);
@@ -414,17 +414,17 @@ void FrmOptions::FormLoad() {
 
     // Temperatures and hystereses: brought into the opening limits, typed within the entry limits.
     txtDeltaWarmCool_->SetValueKind(ValueKindTemperature, 2, 10);
-    txtDeltaWarmCool_->ShowValue(ss.HeatCoolDelta + DeltaBase);
+    txtDeltaWarmCool_->ShowValueInLimits(ss.HeatCoolDelta + DeltaBase);
     txtFreeze_->SetValueKind(ValueKindTemperature, 0, 50);
-    txtFreeze_->ShowValue(ss.FrostTemperature);
+    txtFreeze_->ShowValueInLimits(ss.FrostTemperature);
     txtFreeze_->SetValueKind(ValueKindTemperature, 0, 20);
     txtAnalog_->SetValueKind(ValueKindTemperature, 2, 50);
-    txtAnalog_->ShowValue(ss.AnalogDelta + DeltaBase);
+    txtAnalog_->ShowValueInLimits(ss.AnalogDelta + DeltaBase);
     txtAnalog_->SetValueKind(ValueKindTemperature, 2, 20);
     txtHum_->SetValueKind(ValueKindPercent, 1, 25);
-    txtHum_->ShowValue(ss.HumidityHysteresis);
+    txtHum_->ShowValueInLimits(ss.HumidityHysteresis);
     txtLight_->SetValueKind(ValueKindPercent, 1, 25);
-    txtLight_->ShowValue(ss.LightHysteresis);
+    txtLight_->ShowValueInLimits(ss.LightHysteresis);
 
     tabOption_->setCurrentIndex(0);
 }
@@ -471,6 +471,7 @@ bool FrmOptions::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmOptions::ClampTypedDelay() {
     constexpr double HighestDelay = 500;  // ms
+    if (txtDelay_->ShowsStoredValue()) return;
     const std::string number = NumericPart(txtDelay_->Text());
     if (number.empty()) return;
     char* end = nullptr;

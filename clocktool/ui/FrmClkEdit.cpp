@@ -199,12 +199,8 @@ bool FrmClkEdit::Load() {
     }
     // A table outside 0..4 opens as the Continue table; a repeat unit outside 0..7 as "Once".
     OptTabel[line.Table <= 4 ? line.Table : 0]->setChecked(true);
-    TxtLvl->SetTag(line.Kind * 256 + line.Level);
-    TxtLvl->SetText("");
-    ValidateValueText(*TxtLvl, ValueKindLevel, 0, 100);
-    TxtRepeat->SetTag(line.RepeatCount);
-    TxtRepeat->SetText("");
-    ValidateValueText(*TxtRepeat, ValueKindCount, 1, 100);
+    TxtLvl->ShowValue(line.Level, line.Kind);
+    TxtRepeat->ShowValue(line.RepeatCount);
     CboRepeat->setCurrentIndex(line.RepeatKind < RepeatKindCount ? line.RepeatKind : 0);
 
     const auto d0 = ClockLineDate(line);
@@ -231,9 +227,7 @@ bool FrmClkEdit::Load() {
         if (CboLd->currentIndex() >= 0) {
             CboLd_Click();
             // Loading keeps the stored level byte, in the format of the line's kind.
-            TxtLvl->SetTag(levelTag);
-            TxtLvl->SetText("");
-            ValidateValueText(*TxtLvl, ValueKindLevel, 0, 100);
+            TxtLvl->ShowValue(levelTag & 0xFF, (levelTag >> 8) & 0xFF);
         }
     }
     ShowSetting();
@@ -267,9 +261,7 @@ void FrmClkEdit::CboLd_Click() {
     TxtLvl->setEnabled(true);
     // The level byte stays when the new element's kind can hold it, else it takes that kind's default.
     const int level = ClockEditLevelForKind(kind, TxtLvl->Tag() & 0xFF);
-    TxtLvl->SetTag(group * 256 + level);
-    TxtLvl->SetText("");
-    ValidateValueText(*TxtLvl, ValueKindLevel, 0, 100);
+    TxtLvl->ShowValue(level, group);
     ShowSetting();
     TxtPrv->setPlainText(QString::fromStdString(FunctionContentsText(inst_, group, number)));
 }

@@ -365,10 +365,8 @@ void FrmTouchDef::ToonSensorTabs() {
             ShowSensorLevels(*sensor);
         } else {
             RebuildSensorTabs("5a");
+            // A stored magnitude beyond 5.0 degC is shown as it is and kept until the installer types or spins.
             ShowQuietly(*txtCompensatie_, CompensationRaw(sensor->Type));
-            // A stored magnitude beyond 5.0 degC is shown clamped, and kept as it is shown.
-            if (txtCompensatie_->RawValue() != CompensationRaw(sensor->Type))
-                sensor->Type = TypeWithCompensation(sensor->Type, txtCompensatie_->RawValue());
             showCompensation(true);
             enableTemperatureLists(true);
             SelectQuietly(*cboTempOutput_[0], sensor->HeatOutput);
@@ -396,13 +394,11 @@ void FrmTouchDef::ToonSensorTabs() {
 
 void FrmTouchDef::ShowSensorTemperatures(SensorRec& sensor) {
     // The day and night temperatures count only once the sensor has an output; until then they are unset
-    // (0, -40.0 degC) and shown so, disabled. With an output they are kept as they are shown.
+    // (0, -40.0 degC) and shown so, disabled. Shown values are kept as stored until typed or spun.
     const bool used = HasTemperatureOutput(sensor);
     for (ValueBox* box : {txtDagTemp_, txtNachtTemp_}) {
         box->SetValueKind(ValueKindTemperature, used ? DayNightMin : UnsetTemperatureMin, DayNightMax);
-        Byte& value = box == txtDagTemp_ ? sensor.DayValue : sensor.NightValue;
-        ShowQuietly(*box, value);
-        if (used) value = static_cast<Byte>(box->RawValue());
+        ShowQuietly(*box, box == txtDagTemp_ ? sensor.DayValue : sensor.NightValue);
     }
     for (QWidget* w : {static_cast<QWidget*>(lblDagT_), static_cast<QWidget*>(txtDagTemp_),
                        static_cast<QWidget*>(lblNachtT_), static_cast<QWidget*>(txtNachtTemp_)})
@@ -415,9 +411,7 @@ void FrmTouchDef::ShowSensorLevels(SensorRec& sensor) {
         ValueBox* box = txtLightOn_[static_cast<std::size_t>(i)];
         if (light) box->SetValueKind(ValueKindLightLevel, 0, 239);
         else box->SetValueKind(ValueKindPercent, 0, 100);
-        Byte& value = i == 0 ? sensor.DayValue : sensor.NightValue;
-        ShowQuietly(*box, value);
-        value = static_cast<Byte>(box->RawValue());
+        ShowQuietly(*box, i == 0 ? sensor.DayValue : sensor.NightValue);
     }
 }
 

@@ -492,6 +492,7 @@ int FrmOutput::RowOf(QObject* control) const {
 // shared check would take a number that does not fit the stored unit for an unreadable one and keep the
 // old value). True when the text was changed; the entry then counts as corrected.
 bool FrmOutput::ClampTypedValue(ValueBox* box) {
+    if (box->ShowsStoredValue()) return false;  // a shown value is no entry: it stays as stored
     const std::string number = NumericPart(box->Text());
     char* end = nullptr;
     const double typed = std::strtod(number.c_str(), &end);
@@ -543,9 +544,6 @@ bool FrmOutput::eventFilter(QObject* watched, QEvent* event) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) continue;
             if (ClampTypedValue(box)) clampedBox_ = box;
-            // Leaving the box stores the value it holds, also one that was only shown (a stored ramp of 0
-            // shows as 0.5 s and is stored so); the box's own check, which follows, stores a value it changes.
-            StoreValue(box);
         }
     }
     if (event->type() == QEvent::FocusIn) {

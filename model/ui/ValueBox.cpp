@@ -76,17 +76,38 @@ void ValueBox::ShowValue(std::int32_t raw, int subtype) {
     const std::int32_t oldTag = tag_;
     const QString oldText = edit_->text();
     tag_ = JoinTag(kind_, subtype, raw);
-    edit_->clear();
-    ValidateValueText(*this, kind_, min_, max_);
+    ShowTag();
     failed_ = false;
     edited_ = false;
     marker_ = false;
     Finish(oldTag, oldText);
 }
 
+void ValueBox::ShowValueInLimits(std::int32_t raw, int subtype) {
+    const std::int32_t oldTag = tag_;
+    const QString oldText = edit_->text();
+    tag_ = JoinTag(kind_, subtype, raw);
+    edit_->clear();
+    ValidateValueText(*this, kind_, min_, max_);
+    storedText_ = edit_->text();
+    failed_ = false;
+    edited_ = false;
+    marker_ = false;
+    Finish(oldTag, oldText);
+}
+
+void ValueBox::ShowTag() {
+    const TagParts parts = SplitTag(kind_, tag_);
+    edit_->setText(QString::fromStdString(ValueDisplayText(kind_, parts.Subtype, parts.Raw)));
+    storedText_ = edit_->text();
+}
+
+bool ValueBox::ShowsStoredValue() const { return storedText_ && edit_->text() == *storedText_; }
+
 void ValueBox::ShowMarker(const QString& marker, std::int32_t tag) {
     tag_ = tag;
     edit_->setText(marker);
+    storedText_.reset();
     failed_ = false;
     edited_ = false;
     marker_ = true;
@@ -98,7 +119,10 @@ int ValueBox::Subtype() const { return SplitTag(kind_, tag_).Subtype; }
 
 std::string ValueBox::Text() const { return edit_->text().toStdString(); }
 
-void ValueBox::SetText(const std::string& text) { edit_->setText(QString::fromStdString(text)); }
+void ValueBox::SetText(const std::string& text) {
+    if (text.empty()) storedText_ = QString();
+    edit_->setText(QString::fromStdString(text));
+}
 
 bool ValueBox::Validate() {
     if (marker_) {
@@ -107,23 +131,39 @@ bool ValueBox::Validate() {
     }
     const std::int32_t oldTag = tag_;
     const QString oldText = edit_->text();
-    failed_ = ValidateValueText(*this, kind_, min_, max_);
+    if (ShowsStoredValue()) {
+        if (edit_->text().isEmpty()) ShowTag();
+        failed_ = false;
+    } else {
+        failed_ = ValidateValueText(*this, kind_, min_, max_);
+        storedText_.reset();
+    }
     edited_ = false;
     Finish(oldTag, oldText);
     return failed_;
 }
 
 bool ValueBox::Spin(bool up) {
+    const bool fromStored = ShowsStoredValue() && !marker_;
     marker_ = false;
     const std::int32_t oldTag = tag_;
     const QString oldText = edit_->text();
-    // The text is validated against the box's own limits; the step keeps within the spin limits.
-    if (spinMin_ || spinMax_) {
+    const double spinMin = spinMin_.value_or(min_);
+    const double spinMax = spinMax_.value_or(max_);
+    if (fromStored) {
+        // Nothing typed to check: the emptied text makes the step start from the stored value itself
+        // (brought into the spin limits), not from what its text shows of it.
+        edit_->clear();
+        SpinValue(up, *this, kind_, spinMin, spinMax, spinStep_);
+        failed_ = false;
+    } else if (spinMin_ || spinMax_) {
+        // The text is validated against the box's own limits; the step keeps within the spin limits.
         failed_ = ValidateValueText(*this, kind_, min_, max_);
-        SpinValue(up, *this, kind_, spinMin_.value_or(min_), spinMax_.value_or(max_), spinStep_);
+        SpinValue(up, *this, kind_, spinMin, spinMax, spinStep_);
     } else {
         failed_ = SpinValue(up, *this, kind_, min_, max_, spinStep_);
     }
+    storedText_.reset();
     edited_ = false;
     Finish(oldTag, oldText);
     return failed_;

@@ -3,7 +3,13 @@
 // beside it. The box keeps the raw value (the tag) next to the text the installer sees; losing the focus
 // validates the text, the spin buttons step the value, and the result of the last validation is kept as
 // the box's failed-entry state for the dialog's OK button.
+//
+// Only what the installer typed or spun is checked. A box showing a stored value gives back that raw value
+// and subtype exactly, through every change of focus and the dialog's OK, while its text is still the one
+// it showed and no spin button was pressed, also where the text shows the value only approximately (a dim
+// level between two percentages) or the value lies outside the box's limits.
 
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -32,14 +38,21 @@ public:
     void SetSpinLimits(double min, double max, std::optional<double> step = std::nullopt);
     ValueKind Kind() const { return kind_; }
 
-    // Shows a stored raw value (for levels the subtype is the target's element kind) and clears the
-    // failed-entry state.
+    // Shows a stored raw value as it is (for levels the subtype is the target's element kind) and clears
+    // the failed-entry state.
     void ShowValue(std::int32_t raw, int subtype = 0);
+    // The same for a window that opens a stored value inside the box's limits: a value outside them is
+    // shown and held as the nearest limit.
+    void ShowValueInLimits(std::int32_t raw, int subtype = 0);
+    // True while the box shows the stored value it was given: its text is still the one it showed (or the
+    // empty text the program set to have the tag shown) and no spin button was pressed since.
+    bool ShowsStoredValue() const;
     // The raw value and subtype the box holds.
     std::int32_t RawValue() const;
     int Subtype() const;
 
-    // ValueTextBox: the text (UTF-8) and the tag.
+    // ValueTextBox: the text (UTF-8) and the tag. An empty text set by the program asks for the tag's
+    // value to be shown by the next validation, as a stored value.
     std::string Text() const override;
     void SetText(const std::string& text) override;
     std::int32_t Tag() const override { return tag_; }
@@ -51,9 +64,11 @@ public:
     void ShowMarker(const QString& marker, std::int32_t tag);
     bool ShowsMarker() const { return marker_; }
 
-    // Validates the text now (what losing the focus does); the result becomes the failed-entry state.
+    // Validates the text now (what losing the focus does); the result becomes the failed-entry state. A box
+    // that shows its stored value keeps it (an emptied text shows it again) and does not fail.
     bool Validate();
-    // One spin step; the result (the validation of the text before the step) becomes the state.
+    // One spin step; the result (the validation of the text before the step) becomes the state. A box that
+    // shows its stored value steps from that value.
     bool Spin(bool up);
 
     // True when the last validation rejected or corrected the entry.
@@ -79,6 +94,7 @@ protected:
 
 private:
     void Finish(std::int32_t oldTag, const QString& oldText);
+    void ShowTag();
 
     QLineEdit* edit_;
     QToolButton* up_;
@@ -93,6 +109,7 @@ private:
     bool failed_ = false;
     bool edited_ = false;
     bool marker_ = false;
+    std::optional<QString> storedText_;  // the text that shows the stored value
 };
 
 // Runs RefuseFailedEntry on the value boxes inside a dialog (visible ones, in the order they were made);

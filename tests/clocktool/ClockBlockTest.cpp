@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -93,6 +94,33 @@ TEST_F(ClockBlockFixture, ImageOfFiftyLinesAtItsOffsets) {
     EXPECT_EQ(data.ClockTable[50], Line({1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 9, 9}));
 }
 
+// Dimmer lines whose levels lie between two dim-level entries go as the nearest entry's percentage (the
+// lower of two equally near): 128 as 50 (127 is 50 %, 130 is 51 %), 1 as 0, 254 as 100.
+TEST_F(ClockBlockFixture, DimmerLevelsBetweenTwoEntriesGoAsTheNearestPercentage) {
+    UseModel(3);  // N = 50
+    // Minute, Hour, Day, Month, Year, Table, RepeatKind, RepeatCount, Kind, Number, Level, Next, Head.
+    data.ClockTable[0] = Line({30, 7, 5, 3, 24, 0, 3, 2, 2, 4, 128, 9, 9});
+    data.ClockTable[1] = Line({0, 22, 6, 3, 24, 0, 3, 1, 2, 5, 1, 9, 9});
+    data.ClockTable[2] = Line({45, 6, 7, 3, 24, 3, 0, 0, 2, 6, 254, 9, 9});
+    BuildClockBlock(store, data, inst, ClockBlock, now);
+
+    std::vector<std::uint8_t> image(662, 0);
+    auto put = [&image](std::size_t at, std::vector<std::uint8_t> bytes) {
+        std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    put(0, {7, 30, 5, 3, 0, 24, 0, 22, 0, 6, 3, 0, 24, 0, 6, 45, 7, 3, 0, 24, 3});  // lines 0..2, 7 bytes each
+    put(350, {3, 3, 0});                  // RepeatKind
+    put(400, {2, 1, 0});                  // RepeatCount
+    put(450, {2, 2, 2});                  // Kind: dimmer outputs
+    put(500, {4, 5, 6});                  // Number
+    put(550, {50, 0, 100});               // level as a percentage
+    put(600, {1, 254, 254});              // Next: table 0 holds 0 -> 1, table 3 holds 2
+    std::fill(image.begin() + 603, image.begin() + 650, 255);  // free lines are in no chain
+    put(650, {0, 254, 254, 2, 254});      // heads of tables 0..4
+    EXPECT_EQ(store.CommBlocks[ClockBlock].BuildArea.Len, 662);
+    EXPECT_EQ(Built(0, 662), image);
+}
+
 TEST_F(ClockBlockFixture, EmptyTableAndItsTransmittedLength) {
     struct Case {
         int model, n, length;
@@ -156,7 +184,7 @@ TEST(ClockLevelTest, WireFormOfTheLevel) {
     struct Case {
         int kind, level, wire;
     } cases[] = {
-        {2, 255, 100}, {2, 3, 105}, {2, 100, 0}, {2, 0, 0}, {2, 127, 50}, {2, 2, 1},
+        {2, 255, 100}, {2, 3, 105}, {2, 100, 39}, {2, 0, 0}, {2, 127, 50}, {2, 2, 1}, {2, 128, 50}, {2, 1, 0},
         {1, 255, 1},   {1, 0, 0},   {1, 3, 3},   {5, 1, 1}, {51, 255, 1}, {52, 3, 3}, {0, 255, 1},
     };
     for (const Case& c : cases)

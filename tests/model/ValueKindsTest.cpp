@@ -54,8 +54,16 @@ TEST_F(ValueKinds, DimLevelTableHoldsFloorOfPercentAndTheUncoupledLevel) {
 }
 
 TEST_F(ValueKinds, DimLevelAndPercentConvertBothWays) {
-    const std::pair<int, int> toPercent[] = {{0, 0},   {2, 1}, {255, 100}, {3, 105}, {1, 0},
-                                             {4, 0},   {6, 0}, {254, 0},   {127, 50}, {-5, 0}};
+    // Entry p is floor(255 p / 100): ..., 0, 2, 5, 7, ..., 127 (50), 130 (51), ..., 198 (78), 201 (79), ...,
+    // 252 (99), 255 (100). A byte between two entries takes the nearer one, the lower of two equally near.
+    const std::pair<int, int> toPercent[] = {
+        {0, 0},     {1, 0},    // 0 and 2 equally near
+        {2, 1},     {3, 105},  // the Uncoupled level
+        {4, 2},     {6, 2},    // 5 nearer than 2; 5 and 7 equally near
+        {127, 50},  {128, 50}, // 127 nearer than 130
+        {130, 51},  {200, 79}, // 201 nearer than 198
+        {254, 100}, {255, 100}, {-5, 0},
+    };
     for (auto [level, percent] : toPercent) EXPECT_EQ(DimLevelToPercent(level), percent) << "level " << level;
 
     const std::pair<double, int> toLevel[] = {{0, 0},     {1, 2},   {50, 127},  {100, 255}, {101, 255},
@@ -247,6 +255,7 @@ TEST_F(ValueKinds, LevelsFollowTheTargetKind) {
         {"dimmer 1", 3, 2, "1", 0, 0, 100, 2, "1 %", false},
         {"dimmer 2.5", 3, 2, "2.5", 0, 0, 100, 5, "2 %", false},
         {"dimmer 0", 3, 2, "0", 94, 0, 100, 0, off, false},
+        {"dimmer between entries", 3, 2, "", 128, 0, 100, 128, "50 %", true},
         {"dimmer 100", 3, 2, "100", 0, 0, 100, 255, on, false},
         {"dimmer 102", 3, 2, "102", 0, 0, 100, 255, on, false},
         {"dimmer 200", 3, 2, "200", 0, 0, 105, 3, uncoupled, false},
@@ -335,6 +344,8 @@ TEST_F(ValueKinds, SpinButtonsStepInTheKindsSteps) {
         {"dimmer full up allowed", 3, 2, 255, 0, 105, true, {}, 3, ExpectedText::Id(TextUncoupled)},
         {"dimmer uncoupled down", 3, 2, 3, 0, 105, false, {}, 255, ExpectedText::Id(TextOn)},
         {"dimmer 2 down", 3, 2, 5, 0, 100, false, {}, 0, ExpectedText::Id(TextOff)},
+        {"dimmer between entries up", 3, 2, 128, 0, 100, true, {}, 140, "55 %"},
+        {"dimmer between entries down", 3, 2, 128, 0, 100, false, {}, 114, "45 %"},
         {"dimmer step 20", 3, 6, 127, 0, 100, true, 20, 178, "70 %"},
         {"audio at 9", 3, 44, 9, 0, 100, true, {}, 9, "9"},
         {"audio 3 up", 3, 44, 3, 0, 100, true, {}, 4, "4"},

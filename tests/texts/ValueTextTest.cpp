@@ -40,8 +40,9 @@ TEST_F(ValueTexts, ByValueKindAndTarget) {
         {3, 255, 2, "100 %"},
         {3, 3, 2, "Uncoupled"},
         {3, 94, 2, "37 %"},
-        {3, 4, 2, "0 %"},           // not in the dim-level table
+        {3, 4, 2, "2 %"},           // between two dim-level entries: the nearer one's (5, 2 %)
         {3, 127, 2, "50 %"},
+        {3, 128, 2, "50 %"},
         {3, 7, 52, "7"},
         {3, 3, 51, "3"},
         {3, 0, 55, "Down"},

@@ -25,6 +25,7 @@
 #include "model/ui/ValueBox.h"
 #include "tests/support/ClockFixtures.h"
 #include "tests/support/TablesFixture.h"
+#include "tests/support/ui/FocusRound.h"
 #include "tests/support/ui/ScreenShot.h"
 #include "texts/ElementLists.h"
 #include "texts/ListControl.h"
@@ -435,6 +436,33 @@ private slots:
         f.Ok();
         QCOMPARE(int(f.Line().Kind), 2);
         QCOMPARE(int(f.Line().Level), 0);
+    }
+
+    // Moving through the editor changes neither the level nor the count: a dimmer line at 128 (between
+    // 50 % and 51 %, shown as 50 %) counting 0 (below the box's lowest count, 1) keeps both through Tab,
+    // Shift+Tab and OK.
+    void tabAndOkKeepTheStoredLevelAndCount() {
+        const Installation rich = zebtest::FullInstallation(3, 7);
+        Editor e(zeb::testing::MakeClockLine(2, FirstOf(rich, 2, 2), 128, 0, 3, 0, Monday0800));
+        auto* level = Control<ValueBox>(*e, "TxtLvl");
+        auto* count = Control<ValueBox>(*e, "TxtRepeat");
+        QCOMPARE(level->LineEdit()->text(), QString("50 %"));
+        QCOMPARE(count->LineEdit()->text(), QString("0"));
+        e->show();
+        e->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&*e));
+        Control<QComboBox>(*e, "CboFnc")->setFocus(Qt::TabFocusReason);
+        const QList<QWidget*> passed = zeb::test::FocusRound(Qt::Key_Tab);
+        QVERIFY(passed.contains(level->LineEdit()));
+        QVERIFY(passed.contains(count->LineEdit()));
+        zeb::test::FocusRound(Qt::Key_Backtab);
+        QCOMPARE(level->LineEdit()->text(), QString("50 %"));
+        QCOMPARE(count->LineEdit()->text(), QString("0"));
+        QVERIFY(zeb::test::SaveScreen(*e, "FrmClkEdit_storedLevel"));
+        e.Ok();
+        QCOMPARE(int(e.Line().Kind), 2);
+        QCOMPARE(int(e.Line().Level), 128);
+        QCOMPARE(int(e.Line().RepeatCount), 0);
     }
 
     void cancelFreesANewLineAndLeavesAnEditedOne() {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "model/Kinds.h"
 #include "model/Prompter.h"
 #include "model/ValueKinds.h"
 #include "model/ui/ValueBox.h"
@@ -70,6 +71,7 @@ private slots:
     void spinButtonsStepTheValue();
     void okRefusesAFailedEntryUntilTheBoxIsLeftValid();
     void okValidatesATextTypedWithoutLeavingTheBox();
+    void aStoredValueStaysUntilTypedOrSpun();
     void displaysUseTheChosenSeparator();
     void rendersWithValueAndSpinButtons();
 };
@@ -188,6 +190,87 @@ void ValueBoxTest::okValidatesATextTypedWithoutLeavingTheBox() {
     QCOMPARE(h.delay->RawValue(), 30);
     QCOMPARE(h.delay->LineEdit()->text(), QStringLiteral("60 mSec"));
     QCOMPARE(rec.Beeps, 1);
+}
+
+void ValueBoxTest::aStoredValueStaysUntilTypedOrSpun() {
+    // Stored values that a box shows only approximately or that lie outside its limits.
+    struct Case {
+        const char* name;
+        ValueKind kind;
+        double min, max;
+        std::int32_t raw;
+        int subtype;
+        QString shown;
+        std::int32_t spunUp;  // a spin step starts from the stored value, brought into the limits
+        QString spunText;
+    };
+    const Case cases[] = {
+        {"dim level between two percentages", ValueKindLevel, 0, 100, 128, LevelOfDimmer, "50 %", 140, "55 %"},
+        {"ramp below its limits", ValueKindHalfSeconds, 0.5, 127.5, 0, 0, "0.0 s", 2, "1.0 s"},
+        {"temperature above its limits", ValueKindTemperature, -40, 80, 255, 0, "87.5" + degC, 240, "80.0" + degC},
+        {"key number below 1", ValueKindLevel, 0, 100, 0, LevelOfKeySimulation, "0", 2, "2"},
+        {"function level no word shows", ValueKindLevel, 0, 100, 128, ElementKind::LocalMood, "????", 255, "On"},
+        {"delay beyond its limits", ValueKindSeconds, 0, 7200, 9000, 0, "9000 Sec", 7200, "7200 Sec"},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* box = new ValueBox(&window);
+        box->SetValueKind(c.kind, c.min, c.max);
+        box->ShowValue(c.raw, c.subtype);
+        auto* other = new QLineEdit(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy changed(box, &ValueBox::ValueChanged);
+        auto unchanged = [&](const char* step) {
+            const QByteArray what = QByteArray(c.name) + ", " + step;
+            QVERIFY2(box->RawValue() == c.raw, what.constData());
+            QVERIFY2(box->Subtype() == c.subtype, what.constData());
+            QVERIFY2(box->LineEdit()->text() == c.shown, what.constData());
+            QVERIFY2(!box->EntryFailed(), what.constData());
+            QVERIFY2(!RefuseFailedEntries(&window), what.constData());
+            QVERIFY2(changed.isEmpty(), what.constData());
+        };
+        unchanged("shown");
+        // Tab into the box and out, Shift+Tab back and out again.
+        other->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(other, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), box->LineEdit());
+        QTest::keyClick(box->LineEdit(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), other);
+        unchanged("Tab");
+        QTest::keyClick(other, Qt::Key_Backtab);
+        QTest::keyClick(box->LineEdit(), Qt::Key_Backtab);
+        unchanged("Shift+Tab");
+        // A window's own check of the box, and showing the tag again through an emptied text.
+        box->Validate();
+        unchanged("checked");
+        box->SetText("");
+        box->Validate();
+        changed.clear();  // the text came back
+        unchanged("shown again");
+
+        box->Spin(true);
+        QVERIFY2(box->RawValue() == c.spunUp, c.name);
+        QVERIFY2(box->Subtype() == c.subtype, c.name);
+        QVERIFY2(box->LineEdit()->text() == c.spunText, c.name);
+        QVERIFY2(!box->EntryFailed(), c.name);
+    }
+
+    // What the installer types is checked.
+    ValueBox level;
+    level.SetValueKind(ValueKindLevel, 0, 100);
+    level.ShowValue(128, LevelOfDimmer);
+    level.LineEdit()->setText("50");
+    QVERIFY(!level.Validate());
+    QCOMPARE(level.RawValue(), 127);
+    level.ShowValue(0, LevelOfKeySimulation);
+    level.LineEdit()->setText("0 ");
+    QVERIFY(level.Validate());
+    QCOMPARE(level.RawValue(), 1);
 }
 
 void ValueBoxTest::displaysUseTheChosenSeparator() {

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,10 +26,12 @@
 #include "model/MessageBoxes.h"
 #include "model/NameTables.h"
 #include "model/Prompter.h"
+#include "model/RecordCodec.h"
 #include "model/ui/EditorDispatch.h"
 #include "model/ui/ValueBox.h"
 #include "tests/editors/functions/ui/EditorTestSupport.h"
 #include "tests/shell/DialogTestSupport.h"
+#include "tests/support/ui/FocusRound.h"
 #include "tests/support/ui/ScreenShot.h"
 #include "texts/ElementLists.h"
 #include "texts/ElementTexts.h"
@@ -92,6 +95,15 @@ void AddTarget(QDialog& d, int group, int key) {
         }
     }
     QFAIL("target not listed");
+}
+
+// The stored bytes of a mood record.
+template <class Rec>
+std::vector<std::uint8_t> Encoded(const Rec& r) {
+    std::vector<std::uint8_t> out;
+    ByteWriter w(out);
+    Encode(w, r);
+    return out;
 }
 
 QByteArray Slurp(const QString& path) {
@@ -589,6 +601,127 @@ private slots:
         });
         EditElement(f.Inst(), ElementKind::LocalMood, 3);
         QVERIFY(checked);
+    }
+
+    // Moving through a mood editor with the keyboard changes no stored byte: Tab and Shift+Tab round the
+    // editor (round every tab of the general mood, with the outputs at 128 and 255 shown), then OK. Levels
+    // the boxes show only approximately stay as stored: a dimmer at 128 (shown as 50 %), 200 (79 %) and 1
+    // (0 %), a mood at 128 ("????"), and a delay beyond the box's 7200 s. A spin step then starts from the
+    // stored level's percentage: 128 steps up to 55 %, stored as 140.
+    void moodTabRoundKeepsEveryLevel_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("local mood") << int(ElementKind::LocalMood);
+        QTest::newRow("timed local mood") << int(ElementKind::TimedLocalMood);
+        QTest::newRow("general mood") << int(ElementKind::GeneralMood);
+    }
+    void moodTabRoundKeepsEveryLevel() {
+        QFETCH(int, kind);
+        Fixture f;
+        Installation& inst = f.Inst();
+        const MoodStepRec steps[] = {{ElementKind::Dimmer, 1, 128}, {ElementKind::Dimmer, 2, 200},
+                                     {ElementKind::Dimmer, 3, 1},   {ElementKind::Relay, 1, 255},
+                                     {ElementKind::LocalMood, 1, 128}};
+        const int delays[] = {0, 30, 9000, 5, 0};
+        LocalMoodRec& local = inst.LocalMoods[4];
+        TimedLocalMoodRec& timed = inst.TimedLocalMoods[0];
+        GeneralMoodRec& general = inst.GeneralMoods[0];
+        local.Name.Assign("Levels");
+        local.Toggle = 1;
+        timed.Name.Assign("Levels in turn");
+        general.Name.Assign("Levels everywhere");
+        for (std::size_t j = 0; j < std::size(steps); ++j) {
+            local.Steps[j] = steps[j];
+            timed.Steps[j] = {steps[j].Kind, steps[j].Number, steps[j].Level, static_cast<Integer>(delays[j])};
+        }
+        // Outputs without a name are Uncoupled in a general mood; the named ones hold levels the boxes show
+        // only approximately, and the extra functions a mood at 128.
+        general.RelayState.fill(UncoupledLevel);
+        general.DimmerState.fill(UncoupledLevel);
+        general.RelayState[0] = general.DimmerState[0] = 0;
+        for (int n = 1; n <= 8; ++n) {
+            general.RelayState[static_cast<std::size_t>(n)] = n % 2 ? 255 : 0;
+            general.DimmerState[static_cast<std::size_t>(n)] = static_cast<Byte>(n == 1 ? 128 : n == 2 ? 200 : n);
+        }
+        general.Extras[0] = {ElementKind::LocalMood, 1, 128};
+        general.Extras[1] = {ElementKind::LocalMood, 0, 255};
+        const int index = kind == ElementKind::LocalMood ? 4 : 0;
+        auto stored = [&] {
+            return kind == ElementKind::LocalMood        ? Encoded(local)
+                   : kind == ElementKind::TimedLocalMood ? Encoded(timed)
+                                                         : Encoded(general);
+        };
+        const std::vector<std::uint8_t> before = stored();
+
+        // The box that shows the dimmer at 128.
+        auto dimmerBox = [kind](QDialog& d) -> ValueBox* {
+            if (kind != ElementKind::GeneralMood) return static_cast<FrmLocMood&>(d).RowLevel(0);
+            auto& e = static_cast<FrmGenMood&>(d);
+            d.findChild<QTabWidget*>("fraOutput")->setCurrentIndex(1);
+            e.OutputList(1)->item(0)->setSelected(true);
+            return e.OutputValue(1);
+        };
+        bool checked = false;
+        OnModal([&](QDialog& d) {
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QList<QWidget*> passed;
+            if (kind == ElementKind::GeneralMood) {
+                auto& e = static_cast<FrmGenMood&>(d);
+                auto* tabs = d.findChild<QTabWidget*>("fraOutput");
+                for (int t = 0; t < tabs->count(); ++t) {
+                    tabs->setCurrentIndex(t);
+                    if (t < 2) e.OutputList(t)->item(0)->setSelected(true);
+                    d.findChild<QLineEdit*>("TxtName")->setFocus(Qt::TabFocusReason);
+                    passed << FocusRound(Qt::Key_Tab) << FocusRound(Qt::Key_Backtab);
+                }
+                QCOMPARE(e.OutputValue(1)->LineEdit()->text(), QString("50 %"));
+                QCOMPARE(e.RowLevel(0)->LineEdit()->text(), QString("????"));
+                for (ValueBox* box : {e.OutputValue(0), e.OutputValue(1), e.RowLevel(0), e.RowLevel(1)})
+                    QVERIFY(passed.contains(box->LineEdit()));
+                tabs->setCurrentIndex(1);
+                QVERIFY(SaveScreen(e, "FrmGenMood_storedLevels"));
+                e.CmdOkClick();
+            } else {
+                auto& e = static_cast<FrmLocMood&>(d);
+                d.findChild<QLineEdit*>("TxtName")->setFocus(Qt::TabFocusReason);
+                passed << FocusRound(Qt::Key_Tab) << FocusRound(Qt::Key_Backtab);
+                const QString shown[] = {"50 %", "79 %", "0 %", "On", "????"};
+                for (int j = 0; j < 5; ++j) {
+                    QCOMPARE(e.RowLevel(j)->LineEdit()->text(), shown[j]);
+                    QVERIFY(passed.contains(e.RowLevel(j)->LineEdit()));
+                }
+                if (kind == ElementKind::TimedLocalMood) {
+                    QCOMPARE(e.RowDelay(2)->LineEdit()->text(), QString("9000 Sec"));
+                    QVERIFY(passed.contains(e.RowDelay(2)->LineEdit()));
+                }
+                QVERIFY(SaveScreen(e, kind == ElementKind::LocalMood ? "FrmLocMood_storedLevels" : "FrmLocMood_storedLevelsTimed"));
+                e.CmdOkClick();
+            }
+            QVERIFY(!d.isVisible());
+            checked = true;
+        });
+        QVERIFY(!EditElement(inst, kind, index));
+        QVERIFY(checked);
+        QVERIFY(stored() == before);
+
+        // A spin step from 128 starts at its percentage, 50 %.
+        checked = false;
+        OnModal([&](QDialog& d) {
+            ValueBox* box = dimmerBox(d);
+            QCOMPARE(box->LineEdit()->text(), QString("50 %"));
+            box->UpButton()->click();
+            QCOMPARE(box->LineEdit()->text(), QString("55 %"));
+            QCOMPARE(box->RawValue(), 140);
+            if (kind == ElementKind::GeneralMood) static_cast<FrmGenMood&>(d).CmdOkClick();
+            else static_cast<FrmLocMood&>(d).CmdOkClick();
+            checked = true;
+        });
+        QVERIFY(!EditElement(inst, kind, index));
+        QVERIFY(checked);
+        const int spun = kind == ElementKind::LocalMood        ? local.Steps[0].Level
+                         : kind == ElementKind::TimedLocalMood ? timed.Steps[0].Level
+                                                               : general.DimmerState[1];
+        QCOMPARE(spun, 140);
     }
 
     // The focus reaching the element list from the keyboard picks nothing, even when the list has no current

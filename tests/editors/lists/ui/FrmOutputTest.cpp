@@ -33,6 +33,7 @@
 #include "tests/support/FullWidthNames.h"
 #include "tests/support/SampleInstallation.h"
 #include "tests/support/ToolRunner.h"
+#include "tests/support/ui/FocusRound.h"
 #include "tests/support/ui/ScreenShot.h"
 
 using namespace zeb;
@@ -317,10 +318,12 @@ private slots:
         QCOMPARE(int(h.Inst->Modules[0].Outputs[0].Time), 255);
     }
 
-    // A ramp or pulse the box shows otherwise than stored (a ramp of 0 shows as 0.5 s, a pulse of 20 as
-    // 600 mSec) is stored as shown once the box is left or a spin button is pressed, also at a limit.
-    void LeavingOrSteppingAValueBoxStoresWhatItShows() {
-        enum class Act { Leave, Down, Up };
+    // A ramp or pulse stored outside the box's limits (a ramp of 0, below 0.5 s; a pulse of 20, 800 ms,
+    // above 600 ms) stays as stored through leaving the box, and through Tab and Shift+Tab round the whole
+    // editor (every row's output holds it, as each row's focus shows its own output's values). A spin button
+    // brings it into the limits, steps from there and stores the step, also at a limit.
+    void AStoredTimeStaysUntilTypedOrSpun() {
+        enum class Act { Leave, TabRound, Down, Up };
         struct Case {
             int type;
             int stored;
@@ -329,17 +332,21 @@ private slots:
             const char* shown;
         };
         const Case cases[] = {
-            {ModuleType::Dimmer8, 0, Act::Leave, 1, "0.5 s"},
+            {ModuleType::Dimmer8, 0, Act::Leave, 0, "0.0 s"},
+            {ModuleType::Dimmer8, 0, Act::TabRound, 0, "0.0 s"},
             {ModuleType::Dimmer8, 0, Act::Down, 1, "0.5 s"},
             {ModuleType::Dimmer8, 0, Act::Up, 2, "1.0 s"},
-            {ModuleType::MotorInterface, 20, Act::Leave, 15, "600 mSec"},
+            {ModuleType::MotorInterface, 20, Act::Leave, 20, "800 mSec"},
+            {ModuleType::MotorInterface, 20, Act::TabRound, 20, "800 mSec"},
             {ModuleType::MotorInterface, 20, Act::Up, 15, "600 mSec"},
             {ModuleType::MotorInterface, 20, Act::Down, 14, "560 mSec"},
         };
         for (const Case& c : cases) {
             const QString what = QStringLiteral("type %1 stored %2 act %3").arg(c.type).arg(c.stored).arg(int(c.act));
             Harness h;
-            Put(*h.Inst, 0, c.type, 0).Outputs[2].Time = static_cast<Byte>(c.stored);
+            ModuleRec& m = Put(*h.Inst, 0, c.type, 0);
+            for (OutputRec& o : m.Outputs) o.Time = static_cast<Byte>(c.stored);
+            const ModuleRec before = m;
             FrmOutput e(h.Ctx);
             Open(e, c.type == ModuleType::Dimmer8 ? ListGroup::DimmerModules : ListGroup::RelayModules, 0, 0);
             e.NumberButton(2)->click();
@@ -350,14 +357,28 @@ private slots:
                     box->LineEdit()->setFocus(Qt::MouseFocusReason);
                     e.ModuleNameBox()->setFocus(Qt::MouseFocusReason);
                     break;
+                case Act::TabRound:
+                    e.ModuleNameBox()->setFocus(Qt::TabFocusReason);
+                    QVERIFY2(FocusRound(Qt::Key_Tab).contains(box->LineEdit()), qPrintable(what));
+                    QVERIFY2(FocusRound(Qt::Key_Backtab).contains(box->LineEdit()), qPrintable(what));
+                    break;
                 case Act::Down: box->DownButton()->click(); break;
                 case Act::Up: box->UpButton()->click(); break;
             }
             QCOMPARE(box->LineEdit()->text(), QString(c.shown));
-            QVERIFY2(e.Editing()->ModuleCopy.Outputs[2].Time == c.expected, qPrintable(what));
+            const int row = e.Editing()->SelectedOutput;
+            QVERIFY2(e.Editing()->ModuleCopy.Outputs[static_cast<std::size_t>(row)].Time == c.expected, qPrintable(what));
+            if (c.act == Act::TabRound) QVERIFY(SaveScreen(e, QStringLiteral("FrmOutput_storedTime_%1").arg(c.type)));
             e.CmdOkClick();
             QVERIFY2(!e.isVisible(), qPrintable(what));
-            QVERIFY2(h.Inst->Modules[0].Outputs[2].Time == c.expected, qPrintable(what));
+            QVERIFY2(h.Inst->Modules[0].Outputs[static_cast<std::size_t>(row)].Time == c.expected, qPrintable(what));
+            if (c.act == Act::Leave || c.act == Act::TabRound) {
+                std::vector<std::uint8_t> was, now;
+                ByteWriter w(was), v(now);
+                Encode(w, before);
+                Encode(v, h.Inst->Modules[0]);
+                QVERIFY2(now == was, qPrintable(what));
+            }
         }
     }
 
