@@ -32,6 +32,7 @@
 #include "texts/ElementCreation.h"
 #include "texts/ElementLists.h"
 #include "texts/KindLists.h"
+#include "texts/ui/ElidedTexts.h"
 #include "texts/ui/ListAdapters.h"
 
 #include <cstdlib>
@@ -236,10 +237,7 @@ void FrmOptions::BuildOptionTab() {
     cboStartLd_ = Named(new QComboBox(fraSocial_), QStringLiteral("CboStartLd"));
     cmdNewStart_ = Named(new QPushButton(fraSocial_), QStringLiteral("CmdNewStart"));
     cmdEditStart_ = Named(new QPushButton(fraSocial_), QStringLiteral("CmdEditStart"));
-    for (QComboBox* box : {cboServiceLd_, cboStartLd_}) {
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(24);
-    }
+    for (QComboBox* box : {cboServiceLd_, cboStartLd_}) FitNamesList(*box, 24);
     social->addWidget(lblService_, 1, 0, 1, 2);
     social->addWidget(cboService_, 2, 0);
     social->addWidget(cboServiceLd_, 2, 1);

@@ -21,6 +21,7 @@
 #include "shell/DialogText.h"
 #include "shell/FrmName.h"
 #include "texts/ElementLists.h"
+#include "texts/ui/ElidedTexts.h"
 #include "texts/ui/ListAdapters.h"
 
 namespace zeb {
@@ -92,13 +93,11 @@ FrmRoom::FrmRoom(const ShellDialogContext& ctx, QWidget* parent)
     for (int i = 0; i < 5; ++i) {
         auto* box = new QComboBox(fraData_);
         box->setObjectName(QStringLiteral("CboSens_%1").arg(i));
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(ZoneTextLength);
+        FitNamesList(*box, ZoneTextLength);
         cboSens_[static_cast<std::size_t>(i)] = box;
         data->addWidget(box, 1 + i, 1);
     }
-    cboAudio_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cboAudio_->setMinimumContentsLength(ZoneTextLength);
+    FitNamesList(*cboAudio_, ZoneTextLength);
     data->setColumnStretch(1, 1);
 
     auto* buttons = new QHBoxLayout;

@@ -27,6 +27,7 @@
 #include "texts/ContentsText.h"
 #include "texts/ElementLists.h"
 #include "texts/KindLists.h"
+#include "texts/ui/ElidedTexts.h"
 #include "texts/ui/ListAdapters.h"
 
 namespace zeb {
@@ -70,6 +71,7 @@ void FrmClkEdit::BuildControls() {
     CboLd = new QComboBox(this);
     CboLd->setObjectName("CboLd");
     CboLd->setMinimumWidth(260);
+    FitNamesList(*CboLd, 0);  // as wide as the form gives it, whatever the names
     TxtPrv = new QPlainTextEdit(this);
     TxtPrv->setObjectName("TxtPrv");
     TxtPrv->setReadOnly(true);

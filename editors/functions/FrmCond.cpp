@@ -20,6 +20,7 @@
 #include "shell/DialogText.h"
 #include "texts/ElementTexts.h"
 #include "texts/KindLists.h"
+#include "texts/ui/ElidedTexts.h"
 #include "texts/ui/ListAdapters.h"
 
 namespace zeb {
@@ -89,7 +90,7 @@ FrmCond::FrmCond(const ShellDialogContext& ctx, QWidget* parent)
     auto* formula = new QGridLayout(fraFormule_);
     for (int i = 0; i < ConditionTermRows; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        auto* label = new QLabel(fraFormule_);
+        auto* label = new ElidedLabel(fraFormule_);
         label->setObjectName(QStringLiteral("lblOutput_%1").arg(i));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setMinimumWidth(230);

@@ -17,6 +17,7 @@
 #include "model/ValueKinds.h"
 #include "model/ui/ValueBox.h"
 #include "texts/ElementLists.h"
+#include "texts/ui/ElidedTexts.h"
 #include "texts/ui/ListAdapters.h"
 
 namespace zeb {
@@ -102,8 +103,7 @@ FrmDispmsg::FrmDispmsg(const ShellDialogContext& ctx, QWidget* parent)
         line->setFont(fixed);
         line->setFixedWidth(QFontMetrics(fixed).horizontalAdvance(QString(LineBytes + 2, QLatin1Char('W'))));
     }
-    cmbTp_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbTp_->setMinimumContentsLength(30);
+    FitNamesList(*cmbTp_, 30);
     txtBeeps_->SetValueKind(ValueKindLevel, BeepsMin, BeepsMax);
     txtBeeps_->LineEdit()->setMaxLength(10);
     txtBeeps_->setFixedWidth(txtFunction_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) * 2);

@@ -25,6 +25,7 @@
 #include "texts/ElementLists.h"
 #include "texts/ElementTexts.h"
 #include "texts/KindLists.h"
+#include "texts/ui/ElidedTexts.h"
 #include "texts/ui/ListAdapters.h"
 
 namespace zeb {
@@ -57,7 +58,8 @@ FrmGenMood::FrmGenMood(const ShellDialogContext& ctx, QWidget* parent) : Element
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->setMinimumHeight(260);
         lstOutput_[i] = list;
-        lblOutputRD_[i] = MakeNamedLabel(page, QStringLiteral("lblOutputR_D_%1").arg(k));
+        lblOutputRD_[i] = new ElidedLabel(page);
+        lblOutputRD_[i]->setObjectName(QStringLiteral("lblOutputR_D_%1").arg(k));
         lblOutputRD_[i]->setMinimumWidth(200);
         auto* value = new ValueBox(page);
         value->setObjectName(QStringLiteral("txtOnNiveauR_D_%1").arg(k));
@@ -94,7 +96,8 @@ FrmGenMood::FrmGenMood(const ShellDialogContext& ctx, QWidget* parent) : Element
     fraName->setObjectName(QStringLiteral("fraName"));
     cboFncName_ = new QComboBox(fraName);
     cboFncName_->setObjectName(QStringLiteral("cboFncName"));
-    cboFncName_->setMinimumContentsLength(24);
+    // 22 characters and the room for an icon: about the 24 characters the list had before.
+    FitNamesList(*cboFncName_, 22);
     (new QVBoxLayout(fraName))->addWidget(cboFncName_);
     cmdAdd_ = new QPushButton(extras);
     cmdAdd_->setObjectName(QStringLiteral("cmdAdd"));

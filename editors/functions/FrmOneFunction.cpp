@@ -19,6 +19,7 @@
 #include "texts/ElementLists.h"
 #include "texts/ElementTexts.h"
 #include "texts/KindLists.h"
+#include "texts/ui/ElidedTexts.h"
 #include "texts/ui/ListAdapters.h"
 
 namespace zeb {
@@ -42,7 +43,7 @@ FrmOneFunction::FrmOneFunction(const ShellDialogContext& ctx, QWidget* parent)
       cboOutput_(new QComboBox(fraOutput_)),
       lstOutput_(new ElementPickList(fraOutput_)),
       lblOutpName_(new QLabel(QStringLiteral("Name"), fraOutput_)),
-      lblOutput_(new QLabel(fraOutput_)),
+      lblOutput_(new ElidedLabel(fraOutput_)),
       cmdNew_(new QPushButton(QStringLiteral("New"), fraOutput_)),
       cmdEdit_(new QPushButton(QStringLiteral("Edit"), fraOutput_)),
       txtOnNiveau_(new ValueBox(fraOutput_)),
@@ -80,10 +81,7 @@ FrmOneFunction::FrmOneFunction(const ShellDialogContext& ctx, QWidget* parent)
     const int boxWidth = txtFunction_->fontMetrics().horizontalAdvance(QStringLiteral("Uncoupled ")) * 3 / 2;
     txtOnNiveau_->setFixedWidth(boxWidth);
     txtDelay_->setFixedWidth(boxWidth);
-    for (QComboBox* box : {cboOutput_, cmbRoom_, cmbLoad_}) {
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(24);
-    }
+    for (QComboBox* box : {cboOutput_, cmbRoom_, cmbLoad_}) FitNamesList(*box, 24);
     // The room and icon of the chosen target are shown, never chosen here.
     for (QWidget* w : {static_cast<QWidget*>(lblRoom_), static_cast<QWidget*>(cmbRoom_),
                        static_cast<QWidget*>(lblLoad_), static_cast<QWidget*>(cmbLoad_)})

@@ -23,6 +23,7 @@
 #include "texts/ElementLists.h"
 #include "texts/ElementTexts.h"
 #include "texts/KindLists.h"
+#include "texts/ui/ElidedTexts.h"
 #include "texts/ui/ListAdapters.h"
 
 namespace zeb {
@@ -47,7 +48,7 @@ void SelectComboData(QComboBox& box, std::int32_t value, std::int32_t mask = -1)
 }
 
 QLabel* MakeTargetLabel(QWidget* parent, const QString& name) {
-    auto* label = new QLabel(parent);
+    auto* label = new ElidedLabel(parent);
     label->setObjectName(name);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(200);
@@ -137,8 +138,7 @@ FrmTwoFunction::FrmTwoFunction(const ShellDialogContext& ctx, QWidget* parent)
     }
 
     cboCondFnc_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    cboCondName_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cboCondName_->setMinimumContentsLength(SelectorTextLength);
+    FitNamesList(*cboCondName_, SelectorTextLength);
     cmdNewCond_->setEnabled(false);
     cmdEditCond_->setEnabled(false);
     auto* condRow = new QHBoxLayout;
@@ -152,8 +152,7 @@ FrmTwoFunction::FrmTwoFunction(const ShellDialogContext& ctx, QWidget* parent)
     cmbRoom_->setEnabled(false);
     lblLoad_->setEnabled(false);
     cmbLoad_->setEnabled(false);
-    cmbRoom_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbRoom_->setMinimumContentsLength(25);
+    FitNamesList(*cmbRoom_, 25);
     auto* roomRow = new QHBoxLayout;
     roomRow->addWidget(lblRoom_);
     roomRow->addWidget(cmbRoom_, 1);

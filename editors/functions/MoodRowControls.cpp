@@ -26,7 +26,8 @@ MoodNameFrame MakeMoodNameFrame(QWidget* parent, const QString& frameName, QLine
     f.Frame->setObjectName(frameName);
     f.Room = new QComboBox(f.Frame);
     f.Room->setObjectName(QStringLiteral("CmbRoom"));
-    f.Room->setMinimumContentsLength(20);
+    // 18 characters and the room for an icon: about the 20 characters the list had before.
+    FitNamesList(*f.Room, 18);
     f.RoomEdit = new QPushButton(QStringLiteral("..."), f.Frame);
     f.RoomEdit->setObjectName(QStringLiteral("CmdRoom"));
     f.RoomEdit->setFixedWidth(32);
@@ -55,7 +56,7 @@ int ChosenByteOr(const QComboBox& box, int stored) {
     return box.currentIndex() < 0 ? stored : (box.currentData(Qt::UserRole).toInt() & 0xFF);
 }
 
-RowLabel::RowLabel(QWidget* parent) : QLabel(parent) {
+RowLabel::RowLabel(QWidget* parent) : ElidedLabel(parent) {
     setAutoFillBackground(true);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
@@ -74,7 +75,7 @@ void RowLabel::SetHighlighted(bool on) {
 
 void RowLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && isEnabled()) emit clicked();
-    QLabel::mousePressEvent(event);
+    ElidedLabel::mousePressEvent(event);
 }
 
 }  // namespace zeb

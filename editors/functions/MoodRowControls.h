@@ -1,8 +1,11 @@
 #pragma once
-// The row controls shared by the mood editors: a label that shows a row's target and selects the row when
-// clicked, with the highlight of the selected row (highlight colour behind window-coloured text).
+// The row controls shared by the mood editors: a label that shows a row's target (shortened with an
+// ellipsis when it is longer than the label) and selects the row when clicked, with the highlight of the
+// selected row (highlight colour behind window-coloured text).
 
 #include <QLabel>
+
+#include "texts/ui/ElidedTexts.h"
 
 class QComboBox;
 class QGridLayout;
@@ -34,7 +37,7 @@ void SelectStoredIcon(QComboBox& icons, int icon);
 // stored room or icon that the list does not offer stays as it is unless the installer picks another).
 int ChosenByteOr(const QComboBox& box, int stored);
 
-class RowLabel : public QLabel {
+class RowLabel : public ElidedLabel {
     Q_OBJECT
 public:
     explicit RowLabel(QWidget* parent = nullptr);

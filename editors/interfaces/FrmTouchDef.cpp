@@ -27,6 +27,7 @@
 #include "model/Strings.h"
 #include "model/ui/EditorDispatch.h"
 #include "resources/pictures/PanelPictures.h"
+#include "texts/ui/ElidedTexts.h"
 
 namespace zeb {
 
@@ -208,6 +209,10 @@ void FrmTouchDef::BuildInterfaceData(QWidget* parent) {
     grid->addWidget(lblTelto_, 5, 0);
     grid->addWidget(txtTelto_, 5, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
+
+    // The zone lists hold names: their longest never widens the form.
+    FitNamesList(*cboAudioZone_, 24);
+    FitNamesList(*cboTempZone_, 24);
 
     connect(cboAudioZone_, &QComboBox::activated, this, [this] { CboAudioZone_Click(); });
     connect(cboTempZone_, &QComboBox::activated, this, [this] { CboTempZone_Click(); });

@@ -29,6 +29,7 @@
 #include "texts/ElementCreation.h"
 #include "texts/ElementLists.h"
 #include "texts/FieldText.h"
+#include "texts/ui/ElidedTexts.h"
 #include "texts/ui/ListAdapters.h"
 
 namespace zeb {
@@ -72,8 +73,7 @@ QComboBox* MakeList(QWidget* parent, const QString& objectName) {
     auto* box = new QComboBox(parent);
     box->setObjectName(objectName);
     box->setMaxVisibleItems(20);
-    box->setMinimumContentsLength(24);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FitNamesList(*box, 24);
     return box;
 }
 

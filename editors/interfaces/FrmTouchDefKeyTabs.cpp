@@ -19,6 +19,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "editors/interfaces/FrmTouchDef.h"
 #include "editors/interfaces/FunctionNameBox.h"
 #include "editors/interfaces/KeyFunctionRules.h"
@@ -31,6 +33,7 @@
 #include "texts/ElementCreation.h"
 #include "texts/ElementLists.h"
 #include "texts/KindLists.h"
+#include "texts/ui/ElidedTexts.h"
 #include "texts/ui/ListAdapters.h"
 
 namespace zeb {
@@ -93,23 +96,26 @@ void FrmTouchDef::BuildKeyTabs() {
     BuildAudioPanel(FraTab(3));
     BuildAlarmPanel(FraTab(10));
 
-    // The summary lines and the engraving label sit under the tab area, outside the panels.
+    // The summary lines and the engraving label sit under the tab area, outside the panels. They show
+    // element names, shortened to the room they have.
     auto* summary = new QWidget(this);
     summary->setObjectName(QStringLiteral("KeySummary"));
     auto* grid = new QGridLayout(summary);
     grid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 2; ++i) {
-        auto* l = new QLabel(summary);
+        auto* l = new ElidedLabel(summary);
         l->setObjectName(QStringLiteral("LblOptionsType_%1").arg(i));
         l->setMinimumHeight(l->fontMetrics().height());
         lblOptionsType_[static_cast<std::size_t>(i)] = l;
         grid->addWidget(l, i, 0);
     }
-    fraToetsFunctie_ = new QLabel(summary);
+    fraToetsFunctie_ = new ElidedLabel(summary);
     fraToetsFunctie_->setObjectName(QStringLiteral("fraToetsFunctie"));
     fraToetsFunctie_->setFrameShape(QFrame::Box);
     fraToetsFunctie_->setAlignment(Qt::AlignCenter);
-    fraToetsFunctie_->setMinimumWidth(90);
+    // Wide enough for an engraving of the widest letters; a longer name is shortened.
+    const int engraving = fraToetsFunctie_->fontMetrics().horizontalAdvance(QString(EngravingBytes, QLatin1Char('W')));
+    fraToetsFunctie_->setMinimumWidth(std::max(90, engraving + 16));
     grid->addWidget(fraToetsFunctie_, 0, 1, 2, 1);
     grid->setColumnStretch(0, 1);
     // Below the tab frames, in the column that holds them.

@@ -34,6 +34,7 @@
 #include "shell/FrmBrindel.h"
 #include "shell/ShellDialogs.h"
 #include "texts/ElementTexts.h"
+#include "texts/ui/ElidedTexts.h"
 #include "texts/ui/ListAdapters.h"
 
 namespace zeb {
@@ -133,6 +134,7 @@ FrmList::FrmList(ListWindowServices services, QWidget* parent) : QDialog(parent)
     lstListSelect->setWordWrap(false);
     lstListSelect->verticalHeader()->setDefaultSectionSize(lstListSelect->fontMetrics().height() + 6);
     lstListSelect->setRowHidden(0, true);
+    ShowCutItemTextsInTips(*lstListSelect);
 
     auto button = [this](const char* name, const char* text) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
@@ -267,7 +269,9 @@ void FrmList::SetColumnWidths(const std::array<int, 4>& twips) {
 // The widths of the mode are the least a column gets: a column widens to its longest entry, so that no
 // text is cut in any language, and the list is made wide enough for the longest entry of its last column,
 // which takes the remaining width. A row of two texts among four columns (a not-connected output in the
-// group All) lets its second text run over the empty columns after it.
+// group All) lets its second text run over the empty columns after it. No entry widens its column beyond
+// what a name of average letters at the full name width needs: a name of wide letters is shortened with
+// an ellipsis (whole in its tool tip), so that the window fits the screen.
 void FrmList::FitColumns() {
     QTableWidget& grid = *lstListSelect;
     int last = -1;
@@ -277,6 +281,7 @@ void FrmList::FitColumns() {
     const QFontMetrics fm(grid.font());
     // The cell's own margins on both sides and a little room.
     const int pad = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 6;
+    const int widest = fm.averageCharWidth() * static_cast<int>(NameText::Size) + pad;
     const auto textAt = [&grid](int r, int c) {
         const QTableWidgetItem* item = grid.item(r, c);
         return item ? item->text() : QString();
@@ -295,7 +300,7 @@ void FrmList::FitColumns() {
         if (runsOver) grid.setSpan(r, filled, 1, last - filled + 1);
         for (int c = 0; c <= filled; ++c) {
             if (grid.isColumnHidden(c)) continue;
-            const int needed = fm.horizontalAdvance(textAt(r, c)) + pad;
+            const int needed = std::min(fm.horizontalAdvance(textAt(r, c)) + pad, widest);
             if (c == last || (runsOver && c == filled))
                 lastTexts.push_back({c, needed});
             else

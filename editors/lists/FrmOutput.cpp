@@ -35,6 +35,7 @@
 #include "texts/ElementLists.h"
 #include "texts/FieldText.h"
 #include "texts/NameLookup.h"
+#include "texts/ui/ElidedTexts.h"
 #include "texts/ui/ListAdapters.h"
 
 namespace zeb {
@@ -147,8 +148,7 @@ FrmOutput::FrmOutput(const ShellDialogContext& ctx, QWidget* parent)
         cmbLoad_[k]->setMinimumContentsLength(15);
         cmbRoom_[k] = new QComboBox(fraNameOut_);
         cmbRoom_[k]->setObjectName(QStringLiteral("CmbRoom_%1").arg(i));
-        cmbRoom_[k]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        cmbRoom_[k]->setMinimumContentsLength(20);
+        FitNamesList(*cmbRoom_[k], 20);
         cmdRoom_[k] = new QPushButton(QStringLiteral("..."), fraNameOut_);
         cmdRoom_[k]->setObjectName(QStringLiteral("CmdRoom_%1").arg(i));
         cmdRoom_[k]->setFixedWidth(30);

@@ -12,62 +12,74 @@ std::string FullWidthName(const std::string& stem, std::size_t width) {
     return name;
 }
 
+std::string WideName(const std::string& stem, std::size_t width) {
+    std::string name = stem.substr(0, width > 6 ? width - 6 : 0) + " ";
+    name.resize(width, 'W');
+    return name;
+}
+
 namespace {
 
+using NameMaker = std::string (*)(const std::string& stem, std::size_t width);
+
 template <std::size_t N>
-void Widen(Text<N>& text) {
-    if (!text.IsBlank()) text = FullWidthName(text.TrimmedString(), N);
+void Widen(Text<N>& text, NameMaker make) {
+    if (!text.IsBlank()) text = make(text.TrimmedString(), N);
 }
 
 template <typename Array>
-void WidenNames(Array& records) {
-    for (auto& rec : records) Widen(rec.Name);
+void WidenNames(Array& records, NameMaker make) {
+    for (auto& rec : records) Widen(rec.Name, make);
 }
 
-}  // namespace
-
-void MakeNamesFullWidth(Installation& inst) {
-    WidenNames(inst.Rooms);
-    WidenNames(inst.NotConnected);
-    WidenNames(inst.Transparents);
-    WidenNames(inst.Flags);
-    WidenNames(inst.TimedFunctions);
-    WidenNames(inst.IfThenElses);
-    WidenNames(inst.Fans);
-    WidenNames(inst.Motors);
-    WidenNames(inst.LocalMoods);
-    WidenNames(inst.TimedLocalMoods);
-    WidenNames(inst.GeneralMoods);
-    WidenNames(inst.Sensors);
-    WidenNames(inst.AudioZones);
-    WidenNames(inst.SecurityZoneNames);
-    WidenNames(inst.Conditions);
-    WidenNames(inst.ProcessFunctions);
+void RenameEveryElement(Installation& inst, NameMaker make) {
+    WidenNames(inst.Rooms, make);
+    WidenNames(inst.NotConnected, make);
+    WidenNames(inst.Transparents, make);
+    WidenNames(inst.Flags, make);
+    WidenNames(inst.TimedFunctions, make);
+    WidenNames(inst.IfThenElses, make);
+    WidenNames(inst.Fans, make);
+    WidenNames(inst.Motors, make);
+    WidenNames(inst.LocalMoods, make);
+    WidenNames(inst.TimedLocalMoods, make);
+    WidenNames(inst.GeneralMoods, make);
+    WidenNames(inst.Sensors, make);
+    WidenNames(inst.AudioZones, make);
+    WidenNames(inst.SecurityZoneNames, make);
+    WidenNames(inst.Conditions, make);
+    WidenNames(inst.ProcessFunctions, make);
     for (auto& msg : inst.Messages) {
         if (msg.Name.IsBlank()) continue;
-        Widen(msg.Name);
-        Widen(msg.Line1);
-        Widen(msg.Line2);
+        Widen(msg.Name, make);
+        Widen(msg.Line1, make);
+        Widen(msg.Line2, make);
     }
     for (auto& iface : inst.Interfaces) {
         if (iface.Type == 0) continue;
-        Widen(iface.Name);
+        Widen(iface.Name, make);
         for (auto& key : iface.Buttons) {
-            Widen(key.Comment);
-            Widen(key.EngravingTop);
-            Widen(key.EngravingBottom);
+            Widen(key.Comment, make);
+            Widen(key.EngravingTop, make);
+            Widen(key.EngravingBottom, make);
         }
     }
     for (auto& module : inst.Modules) {
         if (module.Type == 0) continue;
-        Widen(module.Name);
-        for (auto& out : module.Outputs) Widen(out.Name);
+        Widen(module.Name, make);
+        for (auto& out : module.Outputs) Widen(out.Name, make);
     }
     auto& sys = inst.SystemSettings;
     for (NameText* text : {&sys.SiteName, &sys.SiteAddress1, &sys.SiteAddress2, &sys.InstallerName,
                            &sys.InstallerAddress1, &sys.InstallerAddress2})
-        Widen(*text);
+        Widen(*text, make);
 }
+
+}  // namespace
+
+void MakeNamesFullWidth(Installation& inst) { RenameEveryElement(inst, FullWidthName); }
+
+void MakeNamesWide(Installation& inst) { RenameEveryElement(inst, WideName); }
 
 std::vector<std::string> StoredTexts(const Installation& inst) {
     std::vector<std::string> out;

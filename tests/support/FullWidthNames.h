@@ -23,6 +23,14 @@ std::string FullWidthName(const std::string& stem, std::size_t width);
 // installer texts) a full-width name built by FullWidthName from its present name.
 void MakeNamesFullWidth(Installation& inst);
 
+// A text of exactly width bytes for the layout tests: a readable stem, a blank, then the widest capital
+// ('W') up to the width. The stem is cut when the width is short.
+std::string WideName(const std::string& stem, std::size_t width);
+
+// Gives the same elements as MakeNamesFullWidth a name built by WideName from its present name: the
+// widest text each field can hold.
+void MakeNamesWide(Installation& inst);
+
 // Every text field of inst, padding included, each as "where: bytes" (names of every array, message lines,
 // key remarks and engravings, output names, the site, installer and modem texts), in a fixed order.
 std::vector<std::string> StoredTexts(const Installation& inst);
