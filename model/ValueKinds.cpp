@@ -296,11 +296,9 @@ const DimLevelTableType& DimLevelTable() { return dimLevels; }
 void InitDimLevelTable() {}
 
 int DimLevelToPercent(int level) {
-    for (int p = 0; p <= 100; ++p) {
-        if (dimLevels[static_cast<std::size_t>(p)] == level) return p;
-    }
     if (level == UncoupledLevel) return 105;
-    // A byte between two entries: the nearest entry, the lower one of two equally near.
+    // The entry equal to the byte, else the nearest one, the lower of two equally near (the entries rise
+    // strictly, so the first entry at the least distance is the one).
     const auto distance = [level](int p) { return std::abs(dimLevels[static_cast<std::size_t>(p)] - level); };
     int nearest = 0;
     for (int p = 1; p <= 100; ++p) {

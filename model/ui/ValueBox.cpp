@@ -72,24 +72,22 @@ void ValueBox::SetSpinLimits(double min, double max, std::optional<double> step)
     spinStep_ = step;
 }
 
-void ValueBox::ShowValue(std::int32_t raw, int subtype) {
-    const std::int32_t oldTag = tag_;
-    const QString oldText = edit_->text();
-    tag_ = JoinTag(kind_, subtype, raw);
-    ShowTag();
-    failed_ = false;
-    edited_ = false;
-    marker_ = false;
-    Finish(oldTag, oldText);
-}
+void ValueBox::ShowValue(std::int32_t raw, int subtype) { Show(raw, subtype, false); }
 
-void ValueBox::ShowValueInLimits(std::int32_t raw, int subtype) {
+void ValueBox::ShowValueInLimits(std::int32_t raw, int subtype) { Show(raw, subtype, true); }
+
+void ValueBox::Show(std::int32_t raw, int subtype, bool inLimits) {
     const std::int32_t oldTag = tag_;
     const QString oldText = edit_->text();
     tag_ = JoinTag(kind_, subtype, raw);
-    edit_->clear();
-    ValidateValueText(*this, kind_, min_, max_);
-    storedText_ = edit_->text();
+    if (inLimits) {
+        // An empty text makes the check show the tag's value, brought into the limits.
+        edit_->clear();
+        ValidateValueText(*this, kind_, min_, max_);
+        storedText_ = edit_->text();
+    } else {
+        ShowTag();
+    }
     failed_ = false;
     edited_ = false;
     marker_ = false;

@@ -94,6 +94,7 @@ protected:
 
 private:
     void Finish(std::int32_t oldTag, const QString& oldText);
+    void Show(std::int32_t raw, int subtype, bool inLimits);
     void ShowTag();
 
     QLineEdit* edit_;
