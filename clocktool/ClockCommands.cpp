@@ -7,6 +7,7 @@
 #include "clocktool/ClockDates.h"
 #include "clocktool/ClockFile.h"
 #include "configfile/ConfigFile.h"
+#include "configfile/FileMessages.h"
 #include "model/Installation.h"
 #include "model/Kinds.h"
 #include "model/MessageBoxes.h"
@@ -124,6 +125,9 @@ void ClockCommands::FileOpenClock() {
 }
 
 bool ClockCommands::WriteTo(const std::string& name) {
+    // The table takes the file's name only once the file is written whole: a failed or declined save
+    // leaves the name (and with it the caption and the next Save) and every file as they were.
+    const std::string previous = data_.ClockState.ClkFileName;
     data_.ClockState.ClkFileName = name;
     const ClkWriteResult r = WriteClkFile(data_, inst_);
     if (r.Status == ClkWriteStatus::Written) {
@@ -131,13 +135,14 @@ bool ClockCommands::WriteTo(const std::string& name) {
         nameDerived_ = false;
         return true;
     }
-    if (r.Status == ClkWriteStatus::FileError) CurrentPrompter().Show(ClockFileErrorBox(r.ErrorText));
+    data_.ClockState.ClkFileName = previous;
+    if (r.Status == ClkWriteStatus::FileError) CurrentPrompter().Show(SaveFailedBox("clock table", name, r.ErrorText));
     return false;
 }
 
 bool ClockCommands::FileSave() {
     view_.SetBusyPointer(true);
-    const std::string& name = data_.ClockState.ClkFileName;
+    const std::string name = data_.ClockState.ClkFileName;
     if (name.empty() || (nameDerived_ && FileExists(name))) {
         view_.SetBusyPointer(false);
         return FileSaveAs();

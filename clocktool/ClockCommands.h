@@ -10,6 +10,8 @@
 // - After New (and at start) the clock file's name is derived from the configuration file and lies in the
 //   working folder; a Save under that name never overwrites an existing file without asking: it offers
 //   Save As (whose dialog asks before replacing).
+// - Save and Save As take the chosen name only once the file is written whole: after a failed write the
+//   name, the caption and every file stay as they were, and the message names the file and says so.
 // - Open of a file that is not a clock file (or is damaged or unreadable) changes nothing: the table, the
 //   file name and the modified state stay, so a later Save never writes over the foreign file.
 // - Open frees the lines of the file that name a date or time that does not exist, says how many, and

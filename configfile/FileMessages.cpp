@@ -32,5 +32,10 @@ BoxRequest ReaderWarningBox(const std::string& title, const char* text) {
     r.Title = title;
     return r;
 }
+BoxRequest SaveFailedBox(const std::string& what, const std::string& file, const std::string& errorText) {
+    const std::string why = errorText.empty() ? std::string() : ": " + errorText;
+    return Box("The " + what + " could not be written to " + file + why + ". The file is left as it was.",
+               BoxButtons::Ok, BoxIcon::Critical, 1);
+}
 
 }  // namespace zeb

@@ -22,6 +22,7 @@
 #include <system_error>
 
 #include "configfile/ConfigFile.h"
+#include "configfile/FileMessages.h"
 #include "link/ui/LiveLink.h"
 #include "link/ui/LivePollTimer.h"
 #include "model/MessageBoxes.h"
@@ -467,16 +468,7 @@ void FrmBrindel::mnuFileOpen_Click() {
 }
 
 void FrmBrindel::ShowSaveError(const QString& path, const std::string& errorText) {
-    const QString file = QDir::toNativeSeparators(path);
-    const QString why = errorText.empty() ? QString() : ": " + QString::fromStdString(errorText);
-    BoxRequest box;
-    box.Title = BoxTitle;
-    box.Text = QStringLiteral("The installation could not be written to %1%2. The file is left as it was.")
-                   .arg(file, why)
-                   .toStdString();
-    box.Buttons = BoxButtons::Ok;
-    box.Icon = BoxIcon::Critical;
-    CurrentPrompter().Show(box);
+    CurrentPrompter().Show(SaveFailedBox("installation", QDir::toNativeSeparators(path).toStdString(), errorText));
 }
 
 SaveStatus FrmBrindel::SaveInstallationTo(const QString& path) {

@@ -28,6 +28,7 @@
 #include "link/ui/LiveLink.h"
 #include "configfile/ConfigFile.h"
 #include "model/IniFile.h"
+#include "model/MessageBoxes.h"
 #include "model/ModelSetup.h"
 #include "model/NameTables.h"
 #include "model/ui/CenterForm.h"
@@ -36,7 +37,9 @@
 #include "texts/ElementTexts.h"
 #include "tests/support/ClockFixtures.h"
 #include "tests/support/ConfigFixtures.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PtyPeer.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/SampleInstallation.h"
 #include "tests/support/SimCentral.h"
 #include "tests/support/SimLive.h"
@@ -456,6 +459,114 @@ private slots:
         QCOMPARE(prompter.Boxes[1].Icon, BoxIcon::Critical);
         data.Clock.ClockState.ClockModified = false;
         QVERIFY(w.close());
+    }
+
+    // Save As into a folder that does not exist or onto a full disk, and Save onto a full disk or into a
+    // read-only folder, after a good save to old.clk: the clock file keeps its name and the caption, old.clk
+    // stays byte for byte, no other file appears, the message names the file and says that it was left as
+    // it was, and the next Save writes old.clk without a dialog.
+    void aFailedSaveKeepsTheClockFileName() {
+        enum class Failure { MissingFolder, FullDisk, ReadOnlyFolder };
+        struct Row {
+            const char* what;
+            bool saveAs;
+            Failure failure;
+        };
+        const Row rows[] = {
+            {"save as, folder that does not exist", true, Failure::MissingFolder},
+            {"save as, full disk", true, Failure::FullDisk},
+            {"save, full disk", false, Failure::FullDisk},
+            {"save, read-only folder", false, Failure::ReadOnlyFolder},
+        };
+        const auto bytesOf = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        for (const Row& row : rows) {
+            QTemporaryDir dir;
+            // Everyone may pass through the test's folder: the read-only folder is then the only obstacle.
+            QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther | QFile::ExeGroup);
+            qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
+            RecordingPrompter prompter;
+            ScopedPrompter scoped(prompter);
+            SetLanguageOffset(0);
+            HourvaneData data;
+            SetModel(data.Inst, 3);
+            data.App.ConfigFileName = "house.voz";
+            FrmKlokken w(data.Clock, data.Inst, data.App);
+            std::deque<QString> answers;
+            int dialogs = 0;
+            w.FileDialog = [&](int, const QString&) {
+                ++dialogs;
+                if (answers.empty()) return QString();
+                const QString a = answers.front();
+                answers.pop_front();
+                return a;
+            };
+            w.LineEditor = [](int) { return true; };
+            w.show();
+            w.mmuFileNew_Click();
+            QVERIFY(QDir(dir.path()).mkdir("place"));
+            const QString place = dir.filePath("place");
+            const QString old = place + "/old.clk";
+            w.mmuNieuw_Click(0);
+            answers.push_back(old);
+            w.mmuFileSaveAs_Click();
+            QVERIFY2(!data.Clock.ClockState.ClockModified, row.what);
+            const QByteArray oldBytes = bytesOf(old);
+            QCOMPARE(oldBytes.size(), qsizetype(ClockFileSize));
+            w.GlobalTimer_Timer();
+            const QString caption = w.windowTitle();
+            QCOMPARE(caption, "HOURVANE - " + old);
+            const QStringList files = QDir(place).entryList(QDir::Files | QDir::Hidden);
+
+            w.mmuNieuw_Click(1);
+            QVERIFY(data.Clock.ClockState.ClockModified);
+            const QString target = !row.saveAs                            ? old
+                                   : row.failure == Failure::MissingFolder ? dir.filePath("missing/new1.clk")
+                                                                           : place + "/new1.clk";
+            if (row.saveAs) answers.push_back(target);
+            const std::size_t boxes = prompter.Boxes.size();
+            const auto save = [&] { row.saveAs ? w.mmuFileSaveAs_Click() : w.mmuFileSave_Click(); };
+            if (row.failure == Failure::FullDisk) {
+                zeb::testing::FileSizeLimit full(1000);
+                save();
+            } else if (row.failure == Failure::ReadOnlyFolder) {
+                zeb::testing::ReadOnlyFolder readOnly(place.toStdString());
+                QVERIFY2(readOnly.Holds(), row.what);
+                save();
+            } else {
+                save();
+            }
+            w.GlobalTimer_Timer();
+            QVERIFY2(data.Clock.ClockState.ClockModified, row.what);
+            QCOMPARE(QString::fromStdString(data.Clock.ClockState.ClkFileName), old);
+            QCOMPARE(w.windowTitle(), caption);
+            QCOMPARE(bytesOf(old), oldBytes);
+            QCOMPARE(QDir(place).entryList(QDir::Files | QDir::Hidden), files);
+            if (row.saveAs) QVERIFY2(!QFile::exists(target), row.what);
+            QCOMPARE(prompter.Boxes.size(), boxes + 1);
+            const BoxRequest& box = prompter.Boxes.back();
+            QCOMPARE(box.Icon, BoxIcon::Critical);
+            QCOMPARE(box.Title, std::string(BoxTitle));
+            const QString text = QString::fromStdString(box.Text);
+            QVERIFY2(text.startsWith("The clock table could not be written to " + target + ": ") &&
+                         text.endsWith(". The file is left as it was."),
+                     qPrintable(text));
+
+            // The next Save writes old.clk, silently, with both lines.
+            const int dialogsBefore = dialogs;
+            w.mmuFileSave_Click();
+            QVERIFY2(!data.Clock.ClockState.ClockModified, row.what);
+            QCOMPARE(dialogs, dialogsBefore);
+            const QByteArray written = bytesOf(old);
+            QCOMPARE(written.size(), qsizetype(ClockFileSize));
+            QCOMPARE(int(written[5 + 8]), 1);       // line 0: a relay line
+            QCOMPARE(int(written[5 + 13 + 8]), 1);  // line 1, the one added since: a relay line too
+            QCOMPARE(int(written[5 + 13 + 5]), 1);  // in the Workday table
+            if (row.saveAs) QVERIFY(!QFile::exists(target));
+            w.close();
+        }
     }
 
     void onLineTestWithoutAPortBeepsOnce() {
