@@ -299,6 +299,10 @@ void FrmClkEdit::ShowSetting() {
 }
 
 void FrmClkEdit::CmdOK_Click() {
+    // Enter presses OK while the box typed in still has the focus: its text is checked first, as leaving
+    // the box checks it before a click on OK, so that Enter stores (or refuses) what a click would.
+    TxtLvl->ValidateEdited();
+    TxtRepeat->ValidateEdited();
     if (CboFnc->currentIndex() < 0 || CboLd->currentIndex() < 0) {
         BoxRequest box;
         box.Title = ClockToolTitle;

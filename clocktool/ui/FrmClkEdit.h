@@ -4,7 +4,8 @@
 // works on its controls only and writes the line in one go on OK; Cancel of a new line frees the line.
 // The date and the time are taken as typed (ClockEntryFields.h): OK refuses, with a message, a date that
 // does not exist or lies outside the range offered, and a time that is not a time of day; nothing is
-// stored then. A hidden date field stands for the last date it held in the range.
+// stored then. A hidden date field stands for the last date it held in the range. OK, by a click or by
+// Enter, first checks a level or count typed and not yet checked, as leaving its box does.
 // Its rules (ShowSetting, the level when the element changes, the reference date) are ClockLineEditor.
 
 #include <QDialog>

@@ -167,8 +167,12 @@ bool ValueBox::Spin(bool up) {
     return failed_;
 }
 
-bool ValueBox::RefuseFailedEntry() {
+void ValueBox::ValidateEdited() {
     if (edited_) Validate();
+}
+
+bool ValueBox::RefuseFailedEntry() {
+    ValidateEdited();
     if (!failed_) return false;
     CurrentPrompter().Beep();
     edit_->setFocus(Qt::OtherFocusReason);

@@ -71,6 +71,10 @@ public:
     // shows its stored value steps from that value.
     bool Spin(bool up);
 
+    // Validates a text typed since the last validation, as leaving the box would: a dialog's default button
+    // pressed with Enter runs while the box still has the focus. Nothing happens for a text not typed in.
+    void ValidateEdited();
+
     // True when the last validation rejected or corrected the entry.
     bool EntryFailed() const { return failed_; }
 

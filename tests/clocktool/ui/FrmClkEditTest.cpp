@@ -465,6 +465,72 @@ private slots:
         QCOMPARE(int(e.Line().RepeatCount), 0);
     }
 
+    // A level or count typed and confirmed with Enter is checked and stored as a click on OK checks and
+    // stores it: the same line, the same messages, the dialog closed alike. The level of a dimmer line
+    // (stored at 50 %) and of a key-simulation line, and the repeat count, each typed in and out of range.
+    void enterStoresWhatAClickOnOkStores() {
+        const Installation rich = zebtest::FullInstallation(3, 7);
+        struct Row {
+            const char* Name;
+            int Kind, Level;
+            const char* Box;
+            const char* Typed;
+            int StoredLevel, StoredCount;
+        };
+        const Row rows[] = {
+            {"dimmer level, in range", 2, 127, "TxtLvl", "40", 102, 1},
+            {"dimmer level, out of range", 2, 127, "TxtLvl", "102", 255, 1},
+            {"key-simulation level, in range", 52, 1, "TxtLvl", "5", 5, 1},
+            {"key-simulation level, out of range", 52, 5, "TxtLvl", "9", 8, 1},
+            {"count, in range", 1, 255, "TxtRepeat", "3", 255, 3},
+            {"count, out of range", 1, 255, "TxtRepeat", "150", 255, 100},
+        };
+        struct Outcome {
+            bool Ready = false;
+            ClockLine Line;
+            std::vector<std::string> Messages;
+            bool Open = true;
+            int Result = -1;
+        };
+        for (const Row& r : rows) {
+            const auto run = [&](bool enter) {
+                Outcome o;
+                RecordingPrompter prompter;
+                ScopedPrompter scoped(prompter);
+                Editor e(zeb::testing::MakeClockLine(r.Kind, FirstOf(rich, r.Kind, r.Kind), r.Level, 0, 3, 1,
+                                                     Monday0800));
+                e->show();
+                e->activateWindow();
+                if (!QTest::qWaitForWindowActive(e.dialog.get())) return o;
+                QLineEdit* edit = Control<ValueBox>(*e, r.Box)->LineEdit();
+                edit->setFocus(Qt::TabFocusReason);
+                edit->selectAll();
+                QTest::keyClicks(edit, r.Typed);
+                if (enter)
+                    QTest::keyClick(edit, Qt::Key_Return);
+                else
+                    QTest::mouseClick(Control<QPushButton>(*e, "CmdOK"), Qt::LeftButton);
+                o.Ready = true;
+                o.Line = e.Line();
+                for (const BoxRequest& b : prompter.Boxes) o.Messages.push_back(b.Text);
+                o.Open = e->isVisible();
+                o.Result = e->result();
+                if (o.Open) e->reject();
+                return o;
+            };
+            const Outcome clicked = run(false);
+            const Outcome entered = run(true);
+            QVERIFY2(clicked.Ready && entered.Ready, r.Name);
+            QVERIFY2(!clicked.Open && clicked.Result == QDialog::Accepted, r.Name);
+            QVERIFY2(clicked.Messages.empty(), r.Name);
+            QVERIFY2(int(clicked.Line.Level) == r.StoredLevel, qPrintable(QString("%1: %2").arg(r.Name).arg(int(clicked.Line.Level))));
+            QVERIFY2(int(clicked.Line.RepeatCount) == r.StoredCount, r.Name);
+            QVERIFY2(entered.Line == clicked.Line, r.Name);
+            QVERIFY2(entered.Messages == clicked.Messages, r.Name);
+            QVERIFY2(entered.Open == clicked.Open && entered.Result == clicked.Result, r.Name);
+        }
+    }
+
     void cancelFreesANewLineAndLeavesAnEditedOne() {
         const ClockLine original = zeb::testing::MakeClockLine(1, 1, 255, 0, 3, 1, Monday0800);
         {
