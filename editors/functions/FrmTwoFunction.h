@@ -3,7 +3,8 @@
 // Two target panels (1 and 2), each a category list, an element list, the chosen target's name, New and
 // Edit and a value box; a name box; and a third selector: the condition of an If-Then-Else function (with
 // its own category list and New and Edit), the effect of a process function or the mode of a fan. A
-// motor shows the room and icon of panel 2's target. The rules live in TwoFunctionRules.h.
+// motor shows the room and icon of panel 2's target. An If-Then-Else target that its list does not show
+// goes back as stored until the installer chooses in its panel. The rules live in TwoFunctionRules.h.
 
 #include <array>
 
@@ -63,6 +64,14 @@ private:
     void RefreshCondition(int kind, int number);
     // The chosen element of a panel (none without a selection).
     std::optional<PanelTarget> ChosenTarget(int panel) const;
+
+    // If-Then-Else: a stored target that its panel's list does not show, with its value box's tag; it goes
+    // back as stored until the installer chooses a category or an element in that panel.
+    struct KeptTarget {
+        PanelTarget Target;
+        std::int32_t BoxTag = 0;
+    };
+    std::array<std::optional<KeptTarget>, 2> kept_{};
 
     std::array<TargetPickList, 2> panels_{};
     std::array<QGroupBox*, 2> fraOutput_{};

@@ -272,6 +272,51 @@ private slots:
         QCOMPARE(QString::fromStdString(zeb::testing::InstallationDifference(*h.Inst, *again.Inst)), QString());
     }
 
+    // An ELSE target that its list does not show (relay 40 lies on no module) goes back as stored through OK;
+    // a pick in the ELSE panel replaces it, and choosing the category "None" there clears it. The THEN target
+    // and the condition are left as they were.
+    void IfThenElseKeepsAnUnlistedElseTargetUntilTheElsePanelIsChosenIn() {
+        struct Row {
+            const char* What;
+            std::function<bool(FrmTwoFunction&)> Act;
+            std::array<int, 3> Else;
+        };
+        const Row rows[] = {
+            {"OK only", [](FrmTwoFunction&) { return true; }, {Relay, 40, 0}},
+            {"another relay picked",
+             [](FrmTwoFunction& f) { return ChooseElement(f.ElementList(2), ElementKey(Relay, 3)); },
+             {Relay, 3, 0}},
+            {"category None chosen", [](FrmTwoFunction& f) { return ChooseEntry(f.CategoryList(2), 0); }, {0, 0, 0}},
+        };
+        for (const Row& row : rows) {
+            LogicHarness h;
+            IfThenElseRec& r = h.Inst->IfThenElses[0];
+            r.Name = "Porch at night";
+            r.CondKind = Flag;
+            r.CondNumber = 0;
+            r.ThenKind = Relay;
+            r.ThenNumber = 2;
+            r.ThenLevel = 255;
+            r.ElseKind = Relay;
+            r.ElseNumber = 40;
+            r.ElseLevel = 0;
+            bool acted = false;
+            OnModalNamed(QStringLiteral("FrmTwoFunction"), [&](QDialog& d) {
+                FrmTwoFunction& f = Two(d);
+                QVERIFY(f.ChosenLabel(2)->text().isEmpty());
+                acted = row.Act(f);
+                f.OkButton()->click();
+            });
+            SetEditAccepted(false);
+            EditElement(*h.Inst, ElementKind::IfThenElse, 0);
+            QVERIFY2(acted, row.What);
+            QVERIFY2(EditAccepted(), row.What);
+            QCOMPARE((std::array<int, 3>{r.ElseKind, r.ElseNumber, r.ElseLevel}), row.Else);
+            QCOMPARE((std::array<int, 5>{r.CondKind, r.CondNumber, r.ThenKind, r.ThenNumber, r.ThenLevel}),
+                     (std::array<int, 5>{Flag, 0, Relay, 2, 255}));
+        }
+    }
+
     void NewConditionFromTheIfThenElseEditor() {
         LogicHarness h;
         bool inner = false;

@@ -35,6 +35,8 @@ namespace {
 // Relay 40 lies on no module: no list shows it. Local mood 30 has no name: no list shows it.
 constexpr int UnlistedRelay = 40;
 constexpr int UnlistedMood = 30;
+// Flag 39 has no name: no list shows it.
+constexpr int UnlistedFlag = 39;
 constexpr int HallPanel = 10;
 
 struct ListCase {
@@ -62,6 +64,20 @@ void StoreProcess(Installation& inst, int monitor, int action) {
     r.ActionLevel = 0;
 }
 
+// If-Then-Else 0: while the flag "Night" is on it runs its THEN target (on), else its ELSE target (off).
+void StoreIfThenElse(Installation& inst, int thenKind, int thenNumber, int elseKind, int elseNumber) {
+    IfThenElseRec& r = inst.IfThenElses[0];
+    r.Name = "Porch at night";
+    r.CondKind = ElementKind::Flag;
+    r.CondNumber = 0;
+    r.ThenKind = static_cast<Byte>(thenKind);
+    r.ThenNumber = static_cast<Byte>(thenNumber);
+    r.ThenLevel = 255;
+    r.ElseKind = static_cast<Byte>(elseKind);
+    r.ElseNumber = static_cast<Byte>(elseNumber);
+    r.ElseLevel = 0;
+}
+
 const std::vector<ListCase>& Cases() {
     static const std::vector<ListCase> cases{
         {"timed function", ElementKind::TimedFunction, 0, "lstOutput", nullptr, nullptr,
@@ -77,6 +93,24 @@ const std::vector<ListCase>& Cases() {
          [](Installation& inst, bool listed) { StoreProcess(inst, listed ? 4 : UnlistedRelay, 5); }},
         {"process function, second target", ElementKind::ProcessFunction, 0, "lstOutput_2", nullptr, nullptr,
          [](Installation& inst, bool listed) { StoreProcess(inst, 4, listed ? 5 : UnlistedRelay); }},
+        // Either target of an If-Then-Else function is optional: an unlisted one must neither be refused nor
+        // dropped.
+        {"If-Then-Else, else target a relay", ElementKind::IfThenElse, 0, "lstOutput_2", nullptr, nullptr,
+         [](Installation& inst, bool listed) {
+             StoreIfThenElse(inst, ElementKind::Relay, 2, ElementKind::Relay, listed ? 3 : UnlistedRelay);
+         }},
+        {"If-Then-Else, else target a local mood", ElementKind::IfThenElse, 0, "lstOutput_2", nullptr, nullptr,
+         [](Installation& inst, bool listed) {
+             StoreIfThenElse(inst, ElementKind::Relay, 2, ElementKind::LocalMood, listed ? 1 : UnlistedMood);
+         }},
+        {"If-Then-Else, else target a flag", ElementKind::IfThenElse, 0, "lstOutput_2", nullptr, nullptr,
+         [](Installation& inst, bool listed) {
+             StoreIfThenElse(inst, ElementKind::Relay, 2, ElementKind::Flag, listed ? 2 : UnlistedFlag);
+         }},
+        {"If-Then-Else, then target", ElementKind::IfThenElse, 0, "lstOutput_1", nullptr, nullptr,
+         [](Installation& inst, bool listed) {
+             StoreIfThenElse(inst, ElementKind::Relay, listed ? 2 : UnlistedRelay, ElementKind::Flag, 1);
+         }},
         {"condition", ElementKind::Condition, 0, "lstOutput", nullptr, nullptr,
          [](Installation& inst, bool listed) {
              ConditionRec& r = inst.Conditions[0];
