@@ -46,7 +46,7 @@ void MakeSampleInstallation(Installation& inst, AppStateRec& app) {
     inst.LocalMoods[1].Steps[1] = {ElementKind::Relay, 2, 255};
     inst.GeneralMoods[0].Name = "Coming home";
     inst.GeneralMoods[0].Extras[0] = {ElementKind::LocalMood, 0, 0};
-    inst.GeneralMoods[0].RelayState[1] = 1;
+    inst.GeneralMoods[0].RelayState[1] = 255;  // the hall light on
 
     inst.Flags[0].Name = "Night";
     inst.Flags[1].Name = "Away";

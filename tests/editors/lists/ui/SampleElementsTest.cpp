@@ -13,6 +13,7 @@
 
 #include "configfile/ConfigFile.h"
 #include "editors/functions/FunctionEditors.h"
+#include "editors/functions/GeneralMoodOutputs.h"
 #include "editors/interfaces/FrmTouchDef.h"
 #include "editors/lists/FrmList.h"
 #include "editors/lists/FrmOutput.h"
@@ -86,6 +87,35 @@ private slots:
             check(m.Steps, QString::fromStdString(m.Name.TrimmedString()));
         for (const GeneralMoodRec& m : inst.GeneralMoods)
             check(m.Extras, QString::fromStdString(m.Name.TrimmedString()));
+    }
+
+    // A general mood holds the relay and dimmer states its editor makes (relays Off, On or Uncoupled,
+    // dimmers a byte of the dim-level table or Uncoupled), and its editor shows none of them as "????".
+    void everyGeneralMoodStateIsOneTheEditorMakes() {
+        Sample sample;
+        const Installation& inst = *sample.H.Inst;
+        const auto& table = DimLevelTable();
+        QStringList faults;
+        for (const GeneralMoodRec& m : inst.GeneralMoods) {
+            const QString mood = QString::fromStdString(m.Name.TrimmedString());
+            for (int n = 1; n <= GeneralMoodRelayCount; ++n) {
+                const int state = m.RelayState[static_cast<std::size_t>(n)];
+                if (state != 0 && state != 255 && state != UncoupledLevel)
+                    faults << QStringLiteral("%1: relay %2 at %3").arg(mood).arg(n).arg(state);
+            }
+            for (int n = 1; n <= GeneralMoodDimmerCount; ++n) {
+                const int state = m.DimmerState[static_cast<std::size_t>(n)];
+                if (state != UncoupledLevel && std::find(table.begin(), table.begin() + 101, state) == table.begin() + 101)
+                    faults << QStringLiteral("%1: dimmer %2 at %3").arg(mood).arg(n).arg(state);
+            }
+            GeneralMoodOutputs shown;
+            shown.Load(inst, m);
+            for (int list : {GeneralMoodRelays, GeneralMoodDimmers})
+                for (int n : shown.Listed(inst, list))
+                    if (shown.StateText(list, n) == "????")
+                        faults << QStringLiteral("%1: list %2, output %3 shown as ????").arg(mood).arg(list).arg(n);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void everyElementOpensFromItsListAndOkChangesNothing() {
