@@ -518,23 +518,27 @@ private slots:
         QCOMPARE(IdCodeText(s.Inst().SystemSettings), "1245");
     }
 
-    // A damaged or converted file can hold an ID code of other characters than the digits 1 to 9. Left as it
-    // was shown, it goes back as it was stored, every byte of both arrays, on a type that hides the box and on
-    // the telephone interface that shows it; a typed "0" is still refused, at the key and at OK.
+    // A damaged or converted file can hold an ID code of other characters than the digits 1 to 9, or a valid
+    // code whose digit array does not match its characters and with a byte after the code. Left as it was
+    // shown, it goes back as it was stored, every byte of both arrays, on a type that hides the box and on
+    // the telephone interface that shows it; a typed "0" is still refused, at the key and at OK, and a typed
+    // code replaces the stored one whole.
     void storedIdCodeOfOtherCharactersGoesBackUntouched_data() {
         QTest::addColumn<QByteArray>("code");
         QTest::addColumn<int>("type");
-        const QByteArray codes[] = {QByteArray("\xFBk/dg"), QByteArray("Z6")};
+        QTest::addColumn<QByteArray>("typed");
+        const QByteArray codes[] = {QByteArray("\xFBk/dg"), QByteArray("Z6"), QByteArray("45")};
         for (const QByteArray& code : codes) {
             for (int type : {8, 13}) {
                 const QString row = QStringLiteral("%1, type %2").arg(QString::fromLatin1(code)).arg(type);
-                QTest::newRow(qPrintable(row)) << code << type;
+                QTest::newRow(qPrintable(row)) << code << type << QByteArray(code == "45" ? "382" : "45");
             }
         }
     }
     void storedIdCodeOfOtherCharactersGoesBackUntouched() {
         QFETCH(QByteArray, code);
         QFETCH(int, type);
+        QFETCH(QByteArray, typed);
         Sample s;
         RecordingPrompter prompter;
         ScopedPrompter scope(prompter);
@@ -593,11 +597,16 @@ private slots:
             QLineEdit* box = dlg->TxtTelto();
             box->setFocus(Qt::TabFocusReason);
             box->selectAll();
-            QTest::keyClicks(box, "45");
+            QTest::keyClicks(box, QString::fromLatin1(typed));
             QTest::mouseClick(dlg->OkButton(), Qt::LeftButton);
             QVERIFY(!dlg->isVisible());
-            QCOMPARE(settings.IdCodeChars, (std::array<Byte, 7>{'4', '5', 0, 0, 0, 0, 0}));
-            QCOMPARE(settings.IdCodeDigits, (std::array<Byte, 7>{5, 4, 0, 0, 0, 0, 0}));
+            std::array<Byte, 7> chars{}, digits{};
+            for (qsizetype i = 0; i < typed.size(); ++i) {
+                chars[static_cast<std::size_t>(i)] = static_cast<Byte>(typed[i]);
+                digits[static_cast<std::size_t>(typed.size() - 1 - i)] = static_cast<Byte>(typed[i] - '0');
+            }
+            QCOMPARE(settings.IdCodeChars, chars);
+            QCOMPARE(settings.IdCodeDigits, digits);
         }
     }
 
