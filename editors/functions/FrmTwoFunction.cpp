@@ -253,21 +253,14 @@ void FrmTwoFunction::FormLoad() {
             SelectTargetElement(Panel(p), t.Number, 0xFF);
     }
     for (int p = 1; p <= 2; ++p) ShowTag(*Box(p));
-    // Either target of an If-Then-Else function may be left out, so OK takes a panel without a chosen
-    // element for "no target". A stored target that the list does not show (an output no module holds, a
-    // mood without a name) is not one the installer left out: it stays until the panel is chosen in.
-    for (int p = 1; p <= 2; ++p) {
-        const auto at = static_cast<std::size_t>(p - 1);
-        kept_[at].reset();
-        const PanelTarget& t = draft.Targets[at];
-        if (kind == ElementKind::IfThenElse && t.Kind != 0 && !ChosenTarget(p))
-            kept_[at] = KeptTarget{t, draft.BoxTags[at]};
-    }
+    // A stored If-Then-Else target that the list does not show (an output no module holds, a mood without a
+    // name) is not one the installer left out: it stays until the panel is chosen in.
+    untouched_ = {true, true};
 }
 
 void FrmTwoFunction::CboOutputClick(int p) {
     TargetPickList& panel = Panel(p);
-    kept_[static_cast<std::size_t>(p - 1)].reset();
+    untouched_[static_cast<std::size_t>(p - 1)] = false;
     const int kind = CategoryData(panel) & 0xFF;
     panel.Chosen->clear();
     Box(p)->SetText(std::string());
@@ -285,7 +278,7 @@ void FrmTwoFunction::CboOutputClick(int p) {
 void FrmTwoFunction::LstOutputClick(int p) {
     TargetPickList& panel = Panel(p);
     if (panel.Elements->currentRow() < 0) return;
-    kept_[static_cast<std::size_t>(p - 1)].reset();
+    untouched_[static_cast<std::size_t>(p - 1)] = false;
     const std::int32_t key = ElementData(panel);
     const int kind = ElementKeyKind(key);
     const int number = ElementKeyNumber(key);
@@ -369,11 +362,7 @@ bool FrmTwoFunction::WriteBack() {
     TwoFunctionChoice choice;
     choice.Targets = {ChosenTarget(1), ChosenTarget(2)};
     choice.BoxTags = {Box(1)->Tag(), Box(2)->Tag()};
-    for (std::size_t at = 0; at < 2; ++at)
-        if (!choice.Targets[at] && kept_[at]) {
-            choice.Targets[at] = kept_[at]->Target;
-            choice.BoxTags[at] = kept_[at]->BoxTag;
-        }
+    choice.Untouched = untouched_;
     if (cboCondName_->currentIndex() >= 0) {
         const std::int32_t data = ComboData(*cboCondName_);
         if (Kind() == ElementKind::IfThenElse)

@@ -65,14 +65,8 @@ private:
     // The chosen element of a panel (none without a selection).
     std::optional<PanelTarget> ChosenTarget(int panel) const;
 
-    // If-Then-Else: a stored target that its panel's list does not show, with its value box's tag; it goes
-    // back as stored until the installer chooses a category or an element in that panel.
-    struct KeptTarget {
-        PanelTarget Target;
-        std::int32_t BoxTag = 0;
-    };
-    std::array<std::optional<KeptTarget>, 2> kept_{};
-
+    // The panels the installer has not chosen in since the load (TwoFunctionChoice::Untouched).
+    std::array<bool, 2> untouched_{};
     std::array<TargetPickList, 2> panels_{};
     std::array<QGroupBox*, 2> fraOutput_{};
     std::array<QLabel*, 2> lblFunction_{};

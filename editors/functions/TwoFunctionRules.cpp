@@ -161,11 +161,19 @@ void StoreTwoFunction(Installation& inst, int kind, int index, const TwoFunction
                     rec.ThenKind = static_cast<Byte>(t1.Kind);
                     rec.ThenNumber = static_cast<Byte>(t1.Number);
                     rec.ThenLevel = LevelOf(c.BoxTags[0]);
+                } else if (c.Untouched[0] && r->ThenKind != 0) {
+                    rec.ThenKind = r->ThenKind;
+                    rec.ThenNumber = r->ThenNumber;
+                    rec.ThenLevel = r->ThenLevel;
                 }
                 if (c.Targets[1]) {
                     rec.ElseKind = static_cast<Byte>(t2.Kind);
                     rec.ElseNumber = static_cast<Byte>(t2.Number);
                     rec.ElseLevel = LevelOf(c.BoxTags[1]);
+                } else if (c.Untouched[1] && r->ElseKind != 0) {
+                    rec.ElseKind = r->ElseKind;
+                    rec.ElseNumber = r->ElseNumber;
+                    rec.ElseLevel = r->ElseLevel;
                 }
                 if (c.Condition) {
                     rec.CondKind = static_cast<Byte>(c.Condition->Kind);

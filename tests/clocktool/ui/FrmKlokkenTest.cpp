@@ -196,6 +196,23 @@ struct AddAndEdit {
     }
 };
 
+// The main window over an empty model-3 installation whose configuration file is "house.voz", with a
+// settings file in a folder of its own and every box recorded.
+struct BareWindow {
+    QTemporaryDir dir;
+    RecordingPrompter prompter;
+    ScopedPrompter scoped{prompter};
+    HourvaneData data;
+    std::unique_ptr<FrmKlokken> w;
+    BareWindow() {
+        qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
+        SetLanguageOffset(0);
+        SetModel(data.Inst, 3);
+        data.App.ConfigFileName = "house.voz";
+        w = std::make_unique<FrmKlokken>(data.Clock, data.Inst, data.App);
+    }
+};
+
 // A line as the editor writes it.
 ClockLine Entered(int relay, int table, int repeatKind, int count, ClockDateTime when) {
     return zeb::testing::MakeClockLine(1, relay, 255, table, repeatKind, count, when);
@@ -400,15 +417,10 @@ private slots:
     }
 
     void commandsFromTheWindow() {
-        QTemporaryDir dir;
-        qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
-        RecordingPrompter prompter;
-        ScopedPrompter scoped(prompter);
-        SetLanguageOffset(0);
-        HourvaneData data;
-        SetModel(data.Inst, 3);
-        data.App.ConfigFileName = "house.voz";
-        FrmKlokken w(data.Clock, data.Inst, data.App);
+        BareWindow t;
+        FrmKlokken& w = *t.w;
+        HourvaneData& data = t.data;
+        RecordingPrompter& prompter = t.prompter;
         w.mmuFileNew_Click();
         std::vector<int> actions;
         w.LineEditor = [&](int action) {
@@ -434,23 +446,20 @@ private slots:
         QVERIFY(w.close());
         QVERIFY(w.Unloaded());
         IniFile f;
-        QVERIFY(f.Load(dir.filePath("Brindel.ini").toStdString()));
+        QVERIFY(f.Load(t.dir.filePath("Brindel.ini").toStdString()));
         QCOMPARE(f.Get("Clock", "VOZFile"), std::string("house.voz"));
         QCOMPARE(f.Get("Clock", "TimeSet"), std::string("0"));
         QVERIFY(!f.Get("Global", "Language").empty());
     }
 
     void closingWithYesAndAFailingSaveKeepsTheWindow() {
-        QTemporaryDir dir;
-        qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
-        RecordingPrompter prompter;
-        ScopedPrompter scoped(prompter);
-        HourvaneData data;
-        SetModel(data.Inst, 3);
-        FrmKlokken w(data.Clock, data.Inst, data.App);
+        BareWindow t;
+        FrmKlokken& w = *t.w;
+        HourvaneData& data = t.data;
+        RecordingPrompter& prompter = t.prompter;
         w.show();
         data.Clock.ClockState.ClkFormatFlag = 1;
-        data.Clock.ClockState.ClkFileName = dir.filePath("missing/folder/week.clk").toStdString();
+        data.Clock.ClockState.ClkFileName = t.dir.filePath("missing/folder/week.clk").toStdString();
         data.Clock.ClockState.ClockModified = true;
         prompter.Answers = {BoxAnswer::Yes};
         QVERIFY(!w.close());
@@ -483,17 +492,13 @@ private slots:
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         };
         for (const Row& row : rows) {
-            QTemporaryDir dir;
+            BareWindow t;
+            FrmKlokken& w = *t.w;
+            HourvaneData& data = t.data;
+            RecordingPrompter& prompter = t.prompter;
+            const QTemporaryDir& dir = t.dir;
             // Everyone may pass through the test's folder: the read-only folder is then the only obstacle.
             QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeOther | QFile::ExeGroup);
-            qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
-            RecordingPrompter prompter;
-            ScopedPrompter scoped(prompter);
-            SetLanguageOffset(0);
-            HourvaneData data;
-            SetModel(data.Inst, 3);
-            data.App.ConfigFileName = "house.voz";
-            FrmKlokken w(data.Clock, data.Inst, data.App);
             std::deque<QString> answers;
             int dialogs = 0;
             w.FileDialog = [&](int, const QString&) {

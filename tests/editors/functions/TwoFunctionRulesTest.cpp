@@ -216,6 +216,41 @@ TEST(TwoFunctionRules, IfThenElseStoresZerosForAnEmptyPanelAndNoCondition) {
     EXPECT_TRUE(LoadTwoFunction(inst, Fan, 10).Name.empty());
 }
 
+// A target that the editor's list does not show leaves a panel without a chosen element: while the panel
+// is untouched the stored target goes back byte for byte; once chosen in, or for a stored kind 0 (no
+// target, whatever its level), the panel stores 0, 0, 0.
+TEST(TwoFunctionRules, IfThenElseKeepsAnUnlistedTargetOfAnUntouchedPanel) {
+    struct Case {
+        const char* Name;
+        std::array<bool, 2> Untouched;
+        std::array<int, 3> Stored[2];
+        std::array<int, 6> Expected;
+    };
+    const Case cases[] = {
+        {"both untouched", {true, true}, {{1, 40, 255}, {8, 30, 0}}, {1, 40, 255, 8, 30, 0}},
+        {"else chosen in", {true, false}, {{1, 40, 255}, {15, 39, 0}}, {1, 40, 255, 0, 0, 0}},
+        {"then chosen in", {false, true}, {{1, 40, 255}, {15, 39, 0}}, {0, 0, 0, 15, 39, 0}},
+        {"no stored target", {true, true}, {{0, 0, 255}, {0, 5, 255}}, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Installation inst;
+        IfThenElseRec& r = inst.IfThenElses[2];
+        r.ThenKind = static_cast<Byte>(c.Stored[0][0]);
+        r.ThenNumber = static_cast<Byte>(c.Stored[0][1]);
+        r.ThenLevel = static_cast<Byte>(c.Stored[0][2]);
+        r.ElseKind = static_cast<Byte>(c.Stored[1][0]);
+        r.ElseNumber = static_cast<Byte>(c.Stored[1][1]);
+        r.ElseLevel = static_cast<Byte>(c.Stored[1][2]);
+        TwoFunctionChoice choice = Choice(std::nullopt, std::nullopt, 1 * 256 + 7, 1 * 256 + 9);
+        choice.Untouched = c.Untouched;
+        StoreTwoFunction(inst, Ite, 2, choice);
+        const IfThenElseRec& s = inst.IfThenElses[2];
+        EXPECT_EQ((std::array<int, 6>{s.ThenKind, s.ThenNumber, s.ThenLevel, s.ElseKind, s.ElseNumber, s.ElseLevel}),
+                  c.Expected)
+            << c.Name;
+    }
+}
+
 TEST(TwoFunctionRules, OkAsksForTheTargetsByKind) {
     struct Case {
         int Kind;
