@@ -29,6 +29,7 @@
 #include "model/ui/EditorDispatch.h"
 #include "model/ui/ValueBox.h"
 #include "shell/DialogText.h"
+#include "shell/SelectorRules.h"
 #include "texts/ElementCreation.h"
 #include "texts/ElementLists.h"
 #include "texts/KindLists.h"
@@ -36,6 +37,7 @@
 #include "texts/ui/ListAdapters.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace zeb {
 
@@ -87,6 +89,12 @@ void FillWithoutSelection(QComboBox& box, Fill fill) {
 // The item data of the selected item, or 0 without a selection.
 int SelectedData(const QComboBox& box) {
     return box.currentIndex() < 0 ? 0 : box.currentData(Qt::UserRole).toInt();
+}
+
+// The item data of the selected element, or nullopt without a selection.
+std::optional<std::int32_t> SelectedKey(const QComboBox& box) {
+    if (box.currentIndex() < 0) return std::nullopt;
+    return box.currentData(Qt::UserRole).toInt();
 }
 
 // Shows an address: the first field, a line break and the second field, both without blanks at either
@@ -425,6 +433,9 @@ void FrmOptions::FormLoad() {
     txtLight_->ShowValueInLimits(ss.LightHysteresis);
 
     tabOption_->setCurrentIndex(0);
+    // Selecting the stored start function and no-action alarm was no choice of the installer's.
+    startChosenIn_ = false;
+    serviceChosenIn_ = false;
 }
 
 void FrmOptions::OptSystemClick(int index) { selectedModel_ = index; }
@@ -487,6 +498,7 @@ void FrmOptions::ValidatePendingEntries() {
 }
 
 void FrmOptions::CboServiceChange() {
+    serviceChosenIn_ = true;
     const int kind = SelectedData(*cboService_);
     if (kind == lastServiceKind_) return;
     if (ctx_.Inst) {
@@ -497,6 +509,7 @@ void FrmOptions::CboServiceChange() {
 }
 
 void FrmOptions::CboStartFncChange() {
+    startChosenIn_ = true;
     const int kind = SelectedData(*cboStartFnc_);
     if (!ctx_.Inst) return;
     ComboBoxList elements(*cboStartLd_);
@@ -586,16 +599,9 @@ void FrmOptions::CmdOkClick() {
     ss.LongPress = ToByte(txtLongPress_[0]->RawValue());
     for (std::size_t i = 0; i < chkWorkday_.size(); ++i) ss.Workdays[i] = chkWorkday_[i]->isChecked() ? 1 : 0;
     ss.SummerTimeAuto = chkSummerAuto_->isChecked() ? 1 : 0;
-    {
-        const int key = cboStartLd_->currentIndex() < 0 ? 0 : SelectedData(*cboStartLd_);
-        ss.StartKind = ToByte(ElementKeyKind(key));
-        ss.StartNumber = ToByte(ElementKeyNumber(key));
-    }
-    {
-        const int key = cboServiceLd_->currentIndex() < 0 ? 0 : SelectedData(*cboServiceLd_);
-        inst.NoActionTimer.ServiceKind = ToByte(ElementKeyKind(key));
-        inst.NoActionTimer.ServiceNumber = ToByte(ElementKeyNumber(key));
-    }
+    // A stored function that its list does not show stays until the installer chooses in its lists.
+    StoreStartFunction(ss, {SelectedKey(*cboStartLd_), startChosenIn_});
+    StoreNoActionAlarm(inst.NoActionTimer, {SelectedKey(*cboServiceLd_), serviceChosenIn_});
     inst.NoActionTimer.Delay = ToByte(txtActieDelay_->RawValue());
     // A stored type that the list does not offer stays as it was.
     if (cmbHeat_->currentIndex() >= 0) ss.HeatingType = ToByte(cmbHeat_->currentIndex());

@@ -91,6 +91,11 @@ private:
     int lastServiceKind_ = 255;
     bool directInputsRow_ = false;  // QUILLA and TERRAX: the direct-inputs row edits the long press
     bool inLongPressRule_ = false;
+    // Whether the installer has chosen in the start function's or the no-action alarm's kind list since the
+    // load, directly or through New or Edit (ElementSelector::ChosenIn). A choice in an element list leaves
+    // an element selected, which OK stores in any case.
+    bool startChosenIn_ = false;
+    bool serviceChosenIn_ = false;
 
     QTabWidget* tabOption_ = nullptr;
     QPushButton* cmdOk_ = nullptr;

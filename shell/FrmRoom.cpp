@@ -11,6 +11,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "model/Installation.h"
 #include "model/Kinds.h"
 #include "model/MessageBoxes.h"
@@ -20,6 +22,7 @@
 #include "model/ui/TypingLimit.h"
 #include "shell/DialogText.h"
 #include "shell/FrmName.h"
+#include "shell/SelectorRules.h"
 #include "texts/ElementLists.h"
 #include "texts/ui/ElidedTexts.h"
 #include "texts/ui/ListAdapters.h"
@@ -47,11 +50,10 @@ void FillZoneList(const Installation& inst, QComboBox& box, int kind, int stored
     SelectListItemByData(list, stored - 1, 255);
 }
 
-// The stored zone of the selected item: item data + 1 in a byte, so "None" (-1) gives 0. Without a
-// selection (a zone that no longer exists) the room keeps no zone.
-Byte StoredZone(const QComboBox& box) {
-    if (box.currentIndex() < 0) return 0;
-    return static_cast<Byte>((box.currentData(Qt::UserRole).toInt() + 1) & 0xFF);
+// The item data of the selected item, or nullopt without a selection.
+std::optional<std::int32_t> SelectedData(const QComboBox& box) {
+    if (box.currentIndex() < 0) return std::nullopt;
+    return box.currentData(Qt::UserRole).toInt();
 }
 
 }  // namespace
@@ -153,8 +155,10 @@ void FrmRoom::CmdOkClick() {
         return;
     }
     roomCopy_.Name.Assign(RawTextOf(*txtFunction_));
-    roomCopy_.AudioZone = StoredZone(*cboAudio_);
-    for (std::size_t i = 0; i < cboSens_.size(); ++i) roomCopy_.SensorZones[i] = StoredZone(*cboSens_[i]);
+    // A zone that its list does not show (not defined, or beyond the model) stays as it is stored.
+    roomCopy_.AudioZone = RoomZoneToStore(SelectedData(*cboAudio_), roomCopy_.AudioZone);
+    for (std::size_t i = 0; i < cboSens_.size(); ++i)
+        roomCopy_.SensorZones[i] = RoomZoneToStore(SelectedData(*cboSens_[i]), roomCopy_.SensorZones[i]);
     const int index = RoomIndex();
     if (ctx_.Inst && index >= 0) ctx_.Inst->Rooms[static_cast<std::size_t>(index)] = roomCopy_;
     MarkInstallationEdited(ctx_);

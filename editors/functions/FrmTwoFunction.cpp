@@ -253,9 +253,11 @@ void FrmTwoFunction::FormLoad() {
             SelectTargetElement(Panel(p), t.Number, 0xFF);
     }
     for (int p = 1; p <= 2; ++p) ShowTag(*Box(p));
-    // A stored If-Then-Else target that the list does not show (an output no module holds, a mood without a
-    // name) is not one the installer left out: it stays until the panel is chosen in.
+    // A stored If-Then-Else target or condition that the list does not show (an output no module holds, a
+    // mood or flag without a name) is not one the installer left out: it stays until the panel or the
+    // condition selector is chosen in.
     untouched_ = {true, true};
+    conditionUntouched_ = true;
 }
 
 void FrmTwoFunction::CboOutputClick(int p) {
@@ -298,6 +300,7 @@ void FrmTwoFunction::LstOutputClick(int p) {
 }
 
 void FrmTwoFunction::CboCondFncClick() {
+    conditionUntouched_ = false;
     const int kind = ComboData(*cboCondFnc_) & 0xFF;
     bool general = false;
     {
@@ -363,6 +366,7 @@ bool FrmTwoFunction::WriteBack() {
     choice.Targets = {ChosenTarget(1), ChosenTarget(2)};
     choice.BoxTags = {Box(1)->Tag(), Box(2)->Tag()};
     choice.Untouched = untouched_;
+    choice.ConditionUntouched = conditionUntouched_;
     if (cboCondName_->currentIndex() >= 0) {
         const std::int32_t data = ComboData(*cboCondName_);
         if (Kind() == ElementKind::IfThenElse)

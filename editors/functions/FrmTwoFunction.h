@@ -3,8 +3,9 @@
 // Two target panels (1 and 2), each a category list, an element list, the chosen target's name, New and
 // Edit and a value box; a name box; and a third selector: the condition of an If-Then-Else function (with
 // its own category list and New and Edit), the effect of a process function or the mode of a fan. A
-// motor shows the room and icon of panel 2's target. An If-Then-Else target that its list does not show
-// goes back as stored until the installer chooses in its panel. The rules live in TwoFunctionRules.h.
+// motor shows the room and icon of panel 2's target. An If-Then-Else target or condition that its list does
+// not show goes back as stored until the installer chooses in its panel or selector. The rules live in
+// TwoFunctionRules.h.
 
 #include <array>
 
@@ -67,6 +68,10 @@ private:
 
     // The panels the installer has not chosen in since the load (TwoFunctionChoice::Untouched).
     std::array<bool, 2> untouched_{};
+    // Whether the installer has not chosen a condition category since the load, directly or through New
+    // (TwoFunctionChoice::ConditionUntouched). A choice in the element list leaves a condition selected,
+    // which OK stores in any case.
+    bool conditionUntouched_ = false;
     std::array<TargetPickList, 2> panels_{};
     std::array<QGroupBox*, 2> fraOutput_{};
     std::array<QLabel*, 2> lblFunction_{};

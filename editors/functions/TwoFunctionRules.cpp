@@ -178,6 +178,9 @@ void StoreTwoFunction(Installation& inst, int kind, int index, const TwoFunction
                 if (c.Condition) {
                     rec.CondKind = static_cast<Byte>(c.Condition->Kind);
                     rec.CondNumber = static_cast<Byte>(c.Condition->Number);
+                } else if (c.ConditionUntouched && r->CondKind != 0) {
+                    rec.CondKind = r->CondKind;
+                    rec.CondNumber = r->CondNumber;
                 }
                 *r = rec;
             }

@@ -95,12 +95,18 @@ struct TwoFunctionChoice {
     // If-Then-Else: the panels the installer has not chosen in (no category, no element) since the editor
     // opened. Such a panel without a chosen element holds a stored target that its list does not show.
     std::array<bool, 2> Untouched{};
+    // If-Then-Else: the installer has not chosen in the condition selector (its category list or its
+    // element list) since the editor opened; without a selected element it holds a stored condition that
+    // the list does not show.
+    bool ConditionUntouched = false;
 };
 
 // Builds the whole record from the choice and stores it at index (outside the array: nothing). A fan mode
 // or process effect without a selected entry keeps the stored value (only a stored value that no entry
 // carries leaves the selector empty); so does an If-Then-Else target (kind not 0) in an untouched panel
-// without a chosen element. Any other panel without a chosen element stores no target (0, 0, level 0).
+// without a chosen element, and an If-Then-Else condition (kind not 0) in an untouched condition selector
+// without a selected element. Any other panel without a chosen element stores no target (0, 0, level 0),
+// and any other condition selector without a selected element no condition (0, 0).
 void StoreTwoFunction(Installation& inst, int kind, int index, const TwoFunctionChoice& choice);
 
 // The target check of OK on the two labels (right-trimmed captions): fan, motor and process need both

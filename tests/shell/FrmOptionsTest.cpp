@@ -29,6 +29,8 @@
 #include "shell/FrmOptions.h"
 #include "shell/ProgramData.h"
 #include "shell/ShellHooks.h"
+#include "tests/support/ConfigFixtures.h"
+#include "tests/support/ui/FocusRound.h"
 
 using namespace zeb;
 using namespace zeb::test;
@@ -428,8 +430,8 @@ private slots:
         QVERIFY(h.CentralUpToDate);
     }
 
-    // A stored function whose element is gone shows no selection, and OK stores none; a heating type the
-    // list does not offer is kept.
+    // A stored function whose element is gone, or whose kind the list does not offer, shows no selection,
+    // and OK keeps it; so does a heating type the list does not offer.
     void ReferencesWithoutItems() {
         Harness h(0);
         h.Inst->SystemSettings.StartKind = 8;
@@ -438,15 +440,110 @@ private slots:
         h.Inst->NoActionTimer.ServiceNumber = 0;
         h.Inst->SystemSettings.HeatingType = 9;
         FrmOptions dialog(h.Ctx);
+        QCOMPARE(dialog.StartKindList()->currentData().toInt(), 8);
         QCOMPARE(dialog.StartElementList()->currentIndex(), -1);
         QCOMPARE(dialog.ServiceKindList()->currentIndex(), -1);
         QCOMPARE(dialog.ServiceElementList()->count(), 0);
         QCOMPARE(dialog.HeatingList()->currentIndex(), -1);
         dialog.OkButton()->click();
-        QCOMPARE(int(h.Inst->SystemSettings.StartKind), 0);
-        QCOMPARE(int(h.Inst->SystemSettings.StartNumber), 0);
-        QCOMPARE(int(h.Inst->NoActionTimer.ServiceKind), 0);
+        QCOMPARE(int(h.Inst->SystemSettings.StartKind), 8);
+        QCOMPARE(int(h.Inst->SystemSettings.StartNumber), 7);
+        QCOMPARE(int(h.Inst->NoActionTimer.ServiceKind), 15);
+        QCOMPARE(int(h.Inst->NoActionTimer.ServiceNumber), 0);
         QCOMPARE(int(h.Inst->SystemSettings.HeatingType), 9);
+    }
+
+    // The automatic start function and the no-action alarm, each stored listed or not (local mood 30 has no
+    // name, relay 40 lies on no module): OK, and a walk of 40 Tabs through the tab that shows them then OK,
+    // store the installation byte for byte as it was; choosing in the selector replaces the reference and
+    // nothing else, choosing its kind again (no element) stores none.
+    void StoredReferencesSurviveOkUntilTheirSelectorIsChosenIn_data() {
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<int>("way");
+        const char* ways[] = {"OK", "Tab walk, OK", "another element chosen, OK", "kind chosen again, OK"};
+        for (bool start : {true, false})
+            for (int kind : {int(ElementKind::LocalMood), int(ElementKind::Relay)})
+                for (bool listed : {true, false})
+                    for (int way = 0; way < 4; ++way)
+                        QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3, %4")
+                                                     .arg(start ? QStringLiteral("start function")
+                                                                : QStringLiteral("no-action alarm"),
+                                                          kind == ElementKind::Relay ? QStringLiteral("a relay")
+                                                                                     : QStringLiteral("a local mood"),
+                                                          listed ? QStringLiteral("listed")
+                                                                 : QStringLiteral("not listed"),
+                                                          QLatin1String(ways[way]))))
+                            << start << kind << listed << way;
+    }
+
+    void StoredReferencesSurviveOkUntilTheirSelectorIsChosenIn() {
+        QFETCH(bool, start);
+        QFETCH(int, kind);
+        QFETCH(bool, listed);
+        QFETCH(int, way);
+        Harness h(0);
+        Installation& inst = *h.Inst;
+        // Values that the dialog opens as they are, so that only the selectors are in question.
+        inst.SystemSettings.LongPress = 3;
+        inst.SystemSettings.HeatCoolDelta = 4;
+        inst.SystemSettings.SummerTimeAuto = 1;
+        inst.LocalMoods[0].Name = "Evening";
+        inst.LocalMoods[1].Name = "Reading";
+        ModuleRec& relays = inst.Modules[0];
+        relays.Name = "Relays";
+        relays.Type = ModuleType::RelayA;
+        relays.Outputs[1].Name = "Hall light";
+        const int number = kind == ElementKind::Relay ? (listed ? 2 : 40) : (listed ? 0 : 30);
+        Byte& storedKind = start ? inst.SystemSettings.StartKind : inst.NoActionTimer.ServiceKind;
+        Byte& storedNumber = start ? inst.SystemSettings.StartNumber : inst.NoActionTimer.ServiceNumber;
+        storedKind = static_cast<Byte>(kind);
+        storedNumber = static_cast<Byte>(number);
+        // The other selector holds a listed reference throughout.
+        Byte& otherKind = start ? inst.NoActionTimer.ServiceKind : inst.SystemSettings.StartKind;
+        Byte& otherNumber = start ? inst.NoActionTimer.ServiceNumber : inst.SystemSettings.StartNumber;
+        otherKind = ElementKind::LocalMood;
+        otherNumber = 1;
+        Installation expected = inst;
+        Byte& expectedKind = start ? expected.SystemSettings.StartKind : expected.NoActionTimer.ServiceKind;
+        Byte& expectedNumber = start ? expected.SystemSettings.StartNumber : expected.NoActionTimer.ServiceNumber;
+        if (way == 2) {
+            expectedKind = ElementKind::LocalMood;
+            expectedNumber = 1;
+        } else if (way == 3) {
+            expectedKind = 0;
+            expectedNumber = 0;
+        }
+
+        FrmOptions dialog(h.Ctx);
+        QComboBox* kinds = start ? dialog.StartKindList() : dialog.ServiceKindList();
+        QComboBox* elements = start ? dialog.StartElementList() : dialog.ServiceElementList();
+        QCOMPARE(kinds->currentData().toInt(), kind);
+        QCOMPARE(elements->currentIndex() >= 0, listed);
+        dialog.show();
+        dialog.Tabs()->setCurrentIndex(1);
+        if (way == 1) {
+            QVERIFY(PressTab(dialog));
+        } else if (way == 2) {
+            kinds->setCurrentIndex(kinds->findData(int(ElementKind::LocalMood)));
+            emit kinds->activated(kinds->currentIndex());
+            elements->setCurrentIndex(elements->findData(ElementKey(ElementKind::LocalMood, 1)));
+            QVERIFY(elements->currentIndex() >= 0);
+            emit elements->activated(elements->currentIndex());
+        } else if (way == 3) {
+            // The kind shown chosen once more: its element list is filled anew (start function) or kept
+            // with its selection (no-action alarm); a listed no-action alarm keeps its element.
+            emit kinds->activated(kinds->currentIndex());
+            if (!start && listed) {
+                expectedKind = static_cast<Byte>(kind);
+                expectedNumber = static_cast<Byte>(number);
+            }
+        }
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(QString::fromStdString(zeb::testing::InstallationDifference(expected, inst)), QString());
+        QVERIFY(Bytes(inst) == Bytes(expected));
     }
 
     // New beside a kind list creates the element in its editor and selects it; Edit reopens it.

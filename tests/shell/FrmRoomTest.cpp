@@ -16,6 +16,8 @@
 #include "model/Prompter.h"
 #include "model/ui/EditorDispatch.h"
 #include "shell/FrmRoom.h"
+#include "tests/support/ConfigFixtures.h"
+#include "tests/support/ui/FocusRound.h"
 #include "texts/ElementCreation.h"
 
 using namespace zeb;
@@ -116,8 +118,8 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
-    // A zone that is gone (or beyond the model) shows no selection and is stored as none; a room without
-    // zones opens with "None".
+    // A zone that is gone (or beyond the model) shows no selection and is stored again as it was; a room
+    // without zones opens with "None".
     void ZonesWithoutItems() {
         struct Row {
             int stored;
@@ -131,8 +133,64 @@ private slots:
             Open(dialog, 0);
             QCOMPARE(dialog.AudioList()->currentIndex(), row.selected);
             dialog.findChild<QPushButton*>("cmdOk")->click();
-            QCOMPARE(int(h.Inst->Rooms[0].AudioZone), row.selected < 0 ? 0 : row.stored);
+            QCOMPARE(int(h.Inst->Rooms[0].AudioZone), row.stored);
         }
+    }
+
+    // The audio zone and each sensor zone, stored listed or not (audio zone 4 and sensor 8 are not
+    // defined): OK, and a walk of 40 Tabs then OK, store the installation byte for byte as it was; choosing
+    // in the list replaces that zone and nothing else.
+    void StoredZonesSurviveOkUntilTheirListIsChosenIn_data() {
+        QTest::addColumn<int>("list");  // -1 the audio zone, 0..4 a sensor zone
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<int>("way");
+        const char* ways[] = {"OK", "Tab walk, OK", "choice, OK"};
+        for (int list = -1; list < 5; ++list)
+            for (bool listed : {true, false})
+                for (int way = 0; way < 3; ++way)
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(list < 0 ? QStringLiteral("audio zone")
+                                                               : QStringLiteral("sensor zone %1").arg(list),
+                                                      listed ? QStringLiteral("listed") : QStringLiteral("not listed"),
+                                                      QLatin1String(ways[way]))))
+                        << list << listed << way;
+    }
+
+    void StoredZonesSurviveOkUntilTheirListIsChosenIn() {
+        QFETCH(int, list);
+        QFETCH(bool, listed);
+        QFETCH(int, way);
+        Harness h;
+        AddZones(h);
+        RoomRec& room = h.Inst->Rooms[1];
+        room.Name = "Kitchen";
+        room.AudioZone = 1;
+        room.SensorZones = {1, 3, 0, 1, 3, 7};
+        Byte& stored = list < 0 ? room.AudioZone : room.SensorZones[static_cast<std::size_t>(list)];
+        stored = static_cast<Byte>(list < 0 ? (listed ? 1 : 5) : (listed ? 1 : 9));
+        PurgeUnusedZones(*h.Inst);  // as a loaded file is: the purge leaves the room as it is
+        Installation expected = *h.Inst;
+        RoomRec& expectedRoom = expected.Rooms[1];
+        const int chosenKey = list < 0 ? ElementKey(ElementKind::AudioZone, 3) : ElementKey(ElementKind::Sensor, 2);
+        if (way == 2) {
+            Byte& zone = list < 0 ? expectedRoom.AudioZone : expectedRoom.SensorZones[static_cast<std::size_t>(list)];
+            zone = static_cast<Byte>(ElementKeyNumber(chosenKey) + 1);
+        }
+
+        FrmRoom dialog(h.Ctx);
+        Open(dialog, 1);
+        QComboBox* box = list < 0 ? dialog.AudioList() : dialog.SensorList(list);
+        QCOMPARE(box->currentIndex() >= 0, listed);
+        if (way == 1) {
+            QVERIFY(PressTab(dialog));
+        } else if (way == 2) {
+            QVERIFY(Select(box, chosenKey) > 0);
+            emit box->activated(box->currentIndex());
+        }
+        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(QString::fromStdString(zeb::testing::InstallationDifference(expected, *h.Inst)), QString());
+        QVERIFY(EncodeInstallationFile(*h.Inst) == EncodeInstallationFile(expected));
     }
 
     // The name box shows the field's 25 characters: a name at full width goes back unchanged, a deleted

@@ -251,6 +251,49 @@ TEST(TwoFunctionRules, IfThenElseKeepsAnUnlistedTargetOfAnUntouchedPanel) {
     }
 }
 
+// The condition of an If-Then-Else function: a selected element is stored; without one, the stored
+// condition goes back while the selector is untouched (a flag or condition without a name, a relay on no
+// module), and none once the installer chose in the selector. A stored kind 0 is no condition.
+TEST(TwoFunctionRules, IfThenElseKeepsAnUnlistedConditionOfAnUntouchedSelector) {
+    struct Case {
+        const char* Name;
+        std::array<int, 2> Stored;
+        std::optional<PanelTarget> Selected;
+        bool Untouched;
+        std::array<int, 2> Expected;
+    };
+    const Case cases[] = {
+        {"flag, untouched", {ElementKind::Flag, 39}, std::nullopt, true, {ElementKind::Flag, 39}},
+        {"condition, untouched", {ElementKind::Condition, 29}, std::nullopt, true, {ElementKind::Condition, 29}},
+        {"relay, untouched", {ElementKind::Relay, 40}, std::nullopt, true, {ElementKind::Relay, 40}},
+        {"chosen in, nothing selected", {ElementKind::Flag, 39}, std::nullopt, false, {0, 0}},
+        {"another flag selected", {ElementKind::Flag, 39}, PanelTarget{ElementKind::Flag, 2}, false,
+         {ElementKind::Flag, 2}},
+        {"listed and selected", {ElementKind::Flag, 2}, PanelTarget{ElementKind::Flag, 2}, true,
+         {ElementKind::Flag, 2}},
+        {"kind 0, untouched", {0, 5}, std::nullopt, true, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        Installation inst;
+        IfThenElseRec& r = inst.IfThenElses[1];
+        r.CondKind = static_cast<Byte>(c.Stored[0]);
+        r.CondNumber = static_cast<Byte>(c.Stored[1]);
+        r.ThenKind = ElementKind::Relay;
+        r.ThenNumber = 2;
+        r.ThenLevel = 255;
+        TwoFunctionChoice choice =
+            Choice(PanelTarget{ElementKind::Relay, 2}, std::nullopt, ElementKind::Relay * 256 + 255, 0);
+        choice.Condition = c.Selected;
+        choice.ConditionUntouched = c.Untouched;
+        StoreTwoFunction(inst, Ite, 1, choice);
+        const IfThenElseRec& s = inst.IfThenElses[1];
+        EXPECT_EQ((std::array<int, 2>{s.CondKind, s.CondNumber}), c.Expected) << c.Name;
+        EXPECT_EQ((std::array<int, 3>{s.ThenKind, s.ThenNumber, s.ThenLevel}),
+                  (std::array<int, 3>{ElementKind::Relay, 2, 255}))
+            << c.Name;
+    }
+}
+
 TEST(TwoFunctionRules, OkAsksForTheTargetsByKind) {
     struct Case {
         int Kind;

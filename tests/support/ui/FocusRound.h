@@ -1,6 +1,7 @@
 #pragma once
 // Moves the keyboard focus once round a window: Tab (or Shift+Tab) from the focused control until the
-// focus is back at it. Used by the window tests that check that moving through a window changes nothing.
+// focus is back at it; or presses Tab a number of times. Used by the window tests that check that moving
+// through a window changes nothing.
 // Header-only: the support library stays plain C++.
 
 #include <QApplication>
@@ -27,6 +28,19 @@ inline QList<QWidget*> FocusRound(Qt::Key key = Qt::Key_Tab, int limit = 400) {
         if (QApplication::focusWidget() == start.data()) break;
     }
     return passed;
+}
+
+// Activates window and presses Tab presses times on whatever control has the focus, as an installer moving
+// through it without an edit. False when the window did not become active or lost the focus on the way.
+inline bool PressTab(QWidget& window, int presses = 40) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) return false;
+    for (int n = 0; n < presses; ++n) {
+        QWidget* now = QApplication::focusWidget();
+        if (!now || now->window() != &window) return false;
+        QTest::keyClick(now, Qt::Key_Tab);
+    }
+    return true;
 }
 
 }  // namespace zeb::test

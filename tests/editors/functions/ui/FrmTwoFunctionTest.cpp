@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <functional>
+#include <vector>
+
 #include "EditorTestSupport.h"
 #include "LogicEditorsFixture.h"
 #include "editors/functions/FrmCond.h"
@@ -17,6 +20,7 @@
 #include "model/ui/ValueBox.h"
 #include "shell/FrmOptions.h"
 #include "tests/support/ConfigFixtures.h"
+#include "tests/support/ui/FocusRound.h"
 #include "tests/support/ui/ScreenShot.h"
 #include "texts/ElementCreation.h"
 
@@ -40,6 +44,71 @@ void TypeValue(ValueBox* box, const QString& text) {
 }
 
 QString BoxText(FrmTwoFunction& f, int panel) { return f.Box(panel)->LineEdit()->text(); }
+
+// If-Then-Else "Porch at night": while the flag "Night" (0) is on it switches relay 2 on, else its ELSE target
+// off.
+void StorePorchAtNight(IfThenElseRec& r, int elseKind, int elseNumber) {
+    r.Name = "Porch at night";
+    r.CondKind = Flag;
+    r.CondNumber = 0;
+    r.ThenKind = Relay;
+    r.ThenNumber = 2;
+    r.ThenLevel = 255;
+    r.ElseKind = static_cast<Byte>(elseKind);
+    r.ElseNumber = static_cast<Byte>(elseNumber);
+    r.ElseLevel = 0;
+}
+
+// One selector of the If-Then-Else editor: the stored reference it shows (listed or not), a choice in it and
+// what that choice stores.
+struct IteSelectorRow {
+    const char* Name;
+    std::function<void(IfThenElseRec&, bool listed)> Store;
+    std::function<bool(FrmTwoFunction&)> Choose;
+    std::function<void(IfThenElseRec&)> Chosen;
+};
+
+void StoreCondition(IfThenElseRec& r, int kind, int number) {
+    r.CondKind = static_cast<Byte>(kind);
+    r.CondNumber = static_cast<Byte>(number);
+}
+
+// Choosing the category Flags and in it the flag "Party" (2).
+bool ChooseFlagCondition(FrmTwoFunction& f) {
+    return ChooseEntry(f.ConditionCategoryList(), Flag) && ChooseEntry(f.SelectorList(), ElementKey(Flag, 2));
+}
+
+void FlagConditionChosen(IfThenElseRec& r) { StoreCondition(r, Flag, 2); }
+
+const std::vector<IteSelectorRow>& IteSelectorRows() {
+    static const std::vector<IteSelectorRow> rows{
+        {"THEN target, a relay",
+         [](IfThenElseRec& r, bool listed) { r.ThenNumber = static_cast<Byte>(listed ? 2 : 40); },
+         [](FrmTwoFunction& f) { return ChooseElement(f.ElementList(1), ElementKey(Relay, 3)); },
+         [](IfThenElseRec& r) { r.ThenNumber = 3; }},
+        {"ELSE target, a flag",
+         [](IfThenElseRec& r, bool listed) { r.ElseNumber = static_cast<Byte>(listed ? 1 : 39); },
+         [](FrmTwoFunction& f) { return ChooseElement(f.ElementList(2), ElementKey(Flag, 2)); },
+         [](IfThenElseRec& r) { r.ElseNumber = 2; }},
+        {"ELSE target, a local mood",
+         [](IfThenElseRec& r, bool listed) {
+             r.ElseKind = ElementKind::LocalMood;
+             r.ElseNumber = static_cast<Byte>(listed ? 0 : 30);
+         },
+         [](FrmTwoFunction& f) { return ChooseElement(f.ElementList(2), ElementKey(ElementKind::LocalMood, 1)); },
+         [](IfThenElseRec& r) { r.ElseNumber = 1; }},
+        {"condition, a flag",
+         [](IfThenElseRec& r, bool listed) { StoreCondition(r, Flag, listed ? 1 : 39); }, ChooseFlagCondition,
+         FlagConditionChosen},
+        {"condition, a condition",
+         [](IfThenElseRec& r, bool listed) { StoreCondition(r, ElementKind::Condition, listed ? 0 : 29); },
+         ChooseFlagCondition, FlagConditionChosen},
+        {"condition, a relay",
+         [](IfThenElseRec& r, bool listed) { StoreCondition(r, Relay, listed ? 4 : 40); }, ChooseFlagCondition,
+         FlagConditionChosen},
+    };
+    return rows;
+}
 
 }  // namespace
 
@@ -291,15 +360,7 @@ private slots:
         for (const Row& row : rows) {
             LogicHarness h;
             IfThenElseRec& r = h.Inst->IfThenElses[0];
-            r.Name = "Porch at night";
-            r.CondKind = Flag;
-            r.CondNumber = 0;
-            r.ThenKind = Relay;
-            r.ThenNumber = 2;
-            r.ThenLevel = 255;
-            r.ElseKind = Relay;
-            r.ElseNumber = 40;
-            r.ElseLevel = 0;
+            StorePorchAtNight(r, Relay, 40);
             bool acted = false;
             OnModalNamed(QStringLiteral("FrmTwoFunction"), [&](QDialog& d) {
                 FrmTwoFunction& f = Two(d);
@@ -315,6 +376,58 @@ private slots:
             QCOMPARE((std::array<int, 5>{r.CondKind, r.CondNumber, r.ThenKind, r.ThenNumber, r.ThenLevel}),
                      (std::array<int, 5>{Flag, 0, Relay, 2, 255}));
         }
+    }
+
+    // Each selector of an If-Then-Else function, its stored reference listed or not (relay 40 lies on no
+    // module, flag 39, condition 29 and local mood 30 have no name): OK, and a walk of 40 Tabs then OK, store
+    // the installation byte for byte as it was; a choice in the selector replaces the reference and nothing
+    // else.
+    void IfThenElseReferencesSurviveOkUntilTheirSelectorIsChosenIn_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<int>("way");
+        const char* ways[] = {"OK", "Tab walk, OK", "choice, OK"};
+        for (int row = 0; row < static_cast<int>(IteSelectorRows().size()); ++row)
+            for (bool listed : {true, false})
+                for (int way = 0; way < 3; ++way)
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(IteSelectorRows()[static_cast<std::size_t>(row)].Name),
+                                                      listed ? QStringLiteral("listed") : QStringLiteral("not listed"),
+                                                      QLatin1String(ways[way]))))
+                        << row << listed << way;
+    }
+
+    void IfThenElseReferencesSurviveOkUntilTheirSelectorIsChosenIn() {
+        QFETCH(int, row);
+        QFETCH(bool, listed);
+        QFETCH(int, way);
+        const IteSelectorRow& r = IteSelectorRows()[static_cast<std::size_t>(row)];
+        LogicHarness h;
+        Installation& inst = *h.Inst;
+        inst.Conditions[0].Name = "Dark";
+        inst.Conditions[0].TermKind[0] = Flag;
+        inst.Conditions[0].TermLevel[0] = 255;
+        inst.LocalMoods[0].Name = "Evening";
+        inst.LocalMoods[1].Name = "Reading";
+        IfThenElseRec& rec = inst.IfThenElses[0];
+        StorePorchAtNight(rec, Flag, 1);
+        r.Store(rec, listed);
+        Installation expected = inst;
+        if (way == 2) r.Chosen(expected.IfThenElses[0]);
+
+        bool acted = false;
+        OnModalNamed(QStringLiteral("FrmTwoFunction"), [&](QDialog& d) {
+            FrmTwoFunction& f = Two(d);
+            if (way == 1) acted = PressTab(d);
+            else if (way == 2) acted = r.Choose(f);
+            else acted = true;
+            QTest::mouseClick(f.OkButton(), Qt::LeftButton);
+        });
+        EditElement(inst, ElementKind::IfThenElse, 0);
+        QVERIFY(acted);
+        QVERIFY(EditAccepted());
+        QCOMPARE(QString::fromStdString(zeb::testing::InstallationDifference(expected, inst)), QString());
+        QVERIFY(EncodeInstallationFile(inst) == EncodeInstallationFile(expected));
     }
 
     void NewConditionFromTheIfThenElseEditor() {
