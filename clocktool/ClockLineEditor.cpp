@@ -71,6 +71,11 @@ int ClockEditLevelForKind(int targetKind, int oldLevel) {
     return targetKind == 52 ? 1 : 255;
 }
 
+int ClockEditKeptChoice(int shown, int stored, int shownCount, bool chosenIn) {
+    const bool storedShown = stored >= 0 && stored < shownCount;
+    return chosenIn || storedShown ? shown : stored;
+}
+
 ClockDateTime ClockEditReferenceDate(int table, local_days chosen, int hour, int minute, int repeatKind, int count,
                                      ClockDateTime now) {
     const local_days monday = MondayOfWeek(now);

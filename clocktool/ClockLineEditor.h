@@ -49,6 +49,12 @@ bool ClockLevelFits(int targetKind, int level);
 // fits the new kind, else the new kind's default (key 1 for button simulation, On for every other kind).
 int ClockEditLevelForKind(int targetKind, int oldLevel);
 
+// What OK stores as the line's table (shownCount 5) or repeat unit (shownCount 8): the one that the table
+// options or the repeat list show, except that a stored value they cannot show (a table above 4, a repeat
+// unit above 7: such a line opens showing the Continue table or "Once") stays while the installer has not
+// chosen in them.
+int ClockEditKeptChoice(int shown, int stored, int shownCount, bool chosenIn);
+
 // The reference date that OK stores for table t with the date chosen, the time typed, the repeat unit and
 // count chosen, measured against the Monday of the current week (of now):
 // - tables 1 and 2: the Sunday before that Monday, at the typed time;

@@ -99,6 +99,7 @@ void FrmClkEdit::BuildControls() {
         connect(OptTabel[t], &QRadioButton::toggled, this, [this](bool on) {
             if (on && !filling_) ShowSetting();
         });
+        connect(OptTabel[t], &QRadioButton::clicked, this, [this] { tableChosenIn_ = true; });
     }
 
     LblRepeat = label("LblRepeat");
@@ -166,6 +167,7 @@ void FrmClkEdit::BuildControls() {
     connect(CboRepeat, &QComboBox::currentIndexChanged, this, [this] {
         if (!filling_) ShowSetting();
     });
+    connect(CboRepeat, &QComboBox::activated, this, [this] { repeatChosenIn_ = true; });
     connect(TxtRepeat->LineEdit(), &QLineEdit::textChanged, this, [this] {
         if (!filling_) ShowSetting();
     });
@@ -199,7 +201,8 @@ bool FrmClkEdit::Load() {
         CboFnc->setCurrentIndex(-1);
         CboLd->clear();
     }
-    // A table outside 0..4 opens as the Continue table; a repeat unit outside 0..7 as "Once".
+    // A table outside 0..4 opens as the Continue table; a repeat unit outside 0..7 as "Once". Either is
+    // stored again by OK until the installer chooses a table or a repeat unit.
     OptTabel[line.Table <= 4 ? line.Table : 0]->setChecked(true);
     TxtLvl->ShowValue(line.Level, line.Kind);
     TxtRepeat->ShowValue(line.RepeatCount);
@@ -311,6 +314,7 @@ void FrmClkEdit::CmdOK_Click() {
         return;
     }
     if (NewLd < 0 || NewLd >= static_cast<int>(ClockTableSize)) return;
+    const ClockLine& stored = data_.ClockTable[static_cast<std::size_t>(NewLd)];
     const std::int32_t item = CboLd->currentData().toInt();
     int t = 0;
     for (int k = 0; k < 5; ++k)
@@ -318,7 +322,9 @@ void FrmClkEdit::CmdOK_Click() {
             t = k;
             break;
         }
-    const int repeatKind = std::max(CboRepeat->currentIndex(), 0);
+    t = ClockEditKeptChoice(t, stored.Table, static_cast<int>(OptTabel.size()), tableChosenIn_);
+    const int repeatKind =
+        ClockEditKeptChoice(std::max(CboRepeat->currentIndex(), 0), stored.RepeatKind, RepeatKindCount, repeatChosenIn_);
     const int count = TxtRepeat->Tag();
     // The date as typed, when the field is shown; a hidden field stands for the last date it held.
     QDate date = DatePic->LastDate();

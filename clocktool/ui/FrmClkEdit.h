@@ -70,6 +70,10 @@ private:
     ClockData& data_;
     const Installation& inst_;
     bool filling_ = false;
+    // Whether the installer has chosen a table option or a repeat unit since the load
+    // (ClockEditKeptChoice).
+    bool tableChosenIn_ = false;
+    bool repeatChosenIn_ = false;
     int shownIcon_ = 0;
 
     QLabel* LblFnc = nullptr;

@@ -605,7 +605,10 @@ void FrmTouchDef::TxtAudName_Change() {
 
 void FrmTouchDef::TxtAudName_LostFocus() {
     ButtonRec& key = KeyRec();
-    if (IsBlankName(*txtAudName_) && ShortKindOf(key) == ElementKind::AudioZone) FreeAudioZone(records_, key);
+    // Only a name the installer emptied frees the zone: passing through the box of a zone without a name
+    // changes nothing.
+    if (txtAudName_->isModified() && IsBlankName(*txtAudName_) && ShortKindOf(key) == ElementKind::AudioZone)
+        FreeAudioZone(records_, key);
     ToonAudioTabs();
 }
 

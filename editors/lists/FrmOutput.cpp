@@ -311,7 +311,12 @@ void FrmOutput::CmbTypeChange() {
     if (editing_->TypeChangeAsks(chosen) && AskDataLost() != BoxAnswer::Yes) {
         const QSignalBlocker block(cmbType_);
         ComboBoxList list(*cmbType_);
-        SelectListItemByData(list, editing_->ModuleCopy.Type, 0xFF);
+        if (SelectListItemByData(list, editing_->ModuleCopy.Type, 0xFF) < 0) {
+            // A stored type that the list does not offer: the list shows no type again, as it did when the
+            // editor opened, and OK keeps the stored type; nothing else had changed.
+            cmbType_->setCurrentIndex(-1);
+            return;
+        }
         keep = true;
     }
     if (keep) {

@@ -1,5 +1,5 @@
 // The clock line editor's rules without its window: the icon and level of every group of kinds, the
-// levels a kind can hold, and the reference date OK stores.
+// levels a kind can hold, the reference date OK stores and the table or repeat unit it keeps.
 
 #include <gtest/gtest.h>
 
@@ -72,6 +72,29 @@ TEST(ClockLineEditor, ReferenceDateOfOk) {
     // Monthly from 31 March: back to the last day of February.
     EXPECT_EQ(ClockEditReferenceDate(0, local_days{year{2024} / 3 / 31}, 8, 0, 5, 1, now),
               local_days{year{2024} / 2 / 29} + hours{8});
+}
+
+// A table above 4 or a repeat unit above 7 (shown as the Continue table or "Once") goes back as stored until
+// the installer chooses in the options or the list; a value they show is stored as shown.
+TEST(ClockLineEditor, TableAndRepeatUnitTheEditorCannotShowAreKeptUntilChosen) {
+    struct Row {
+        const char* Name;
+        int Shown, Stored, ShownCount;
+        bool ChosenIn;
+        int Expected;
+    };
+    const Row rows[] = {
+        {"table 7, untouched", 0, 7, 5, false, 7},
+        {"table 7, Continue clicked", 0, 7, 5, true, 0},
+        {"table 3, untouched", 3, 3, 5, false, 3},
+        {"table 3, Special clicked", 4, 3, 5, true, 4},
+        {"repeat unit 9, untouched", 0, 9, 8, false, 9},
+        {"repeat unit 255, untouched", 0, 255, 8, false, 255},
+        {"repeat unit 9, weeks chosen", 4, 9, 8, true, 4},
+        {"repeat unit 7, untouched", 7, 7, 8, false, 7},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(ClockEditKeptChoice(r.Shown, r.Stored, r.ShownCount, r.ChosenIn), r.Expected) << r.Name;
 }
 
 TEST(ClockLineEditor, TypedDatesAndTimes) {

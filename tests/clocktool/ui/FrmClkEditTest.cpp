@@ -1,7 +1,8 @@
 // The clock line editor: loading a line, the ShowSetting rules as a table (level, icon and date controls),
 // what OK stores (tables, reference dates, levels, counts), "Select an item!", Cancel of a new and of an
 // edited line, the level when the element's kind changes, typed dates and times and the ways back into a
-// refused field, and its look for a relay, a dimmer and a sensor line.
+// refused field, stored values that the selectors cannot show, and its look for a relay, a dimmer and a
+// sensor line.
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +13,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "clocktool/ClockDates.h"
 #include "clocktool/ui/ClockEntryFields.h"
@@ -529,6 +532,78 @@ private slots:
             QVERIFY2(entered.Messages == clicked.Messages, r.Name);
             QVERIFY2(entered.Open == clicked.Open && entered.Result == clicked.Result, r.Name);
         }
+    }
+
+    // Each selector of the editor, its stored value shown or not (table 7, repeat unit 9, a relay that no
+    // list shows): OK, and a walk of 40 Tabs then OK, store the line byte for byte as it was, or refuse
+    // ("Select an item!") without a change when the element is not listed; a choice in the selector stores
+    // that choice and changes nothing else.
+    void storedValuesSurviveOkUntilTheirSelectorIsChosenIn_data() {
+        QTest::addColumn<int>("selector");  // 0 table, 1 repeat unit, 2 element
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<int>("way");
+        const char* selectors[] = {"table", "repeat unit", "element"};
+        const char* ways[] = {"OK", "Tab walk, OK", "choice, OK"};
+        for (int selector = 0; selector < 3; ++selector)
+            for (bool listed : {true, false})
+                for (int way = 0; way < 3; ++way)
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(selectors[selector]),
+                                                      listed ? QStringLiteral("shown") : QStringLiteral("not shown"),
+                                                      QLatin1String(ways[way]))))
+                        << selector << listed << way;
+    }
+
+    void storedValuesSurviveOkUntilTheirSelectorIsChosenIn() {
+        QFETCH(int, selector);
+        QFETCH(bool, listed);
+        QFETCH(int, way);
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+        const Installation rich = zebtest::FullInstallation(3, 7);
+        RowList relays;
+        FillElementList(rich, relays, 1, 2, false, 2);
+        const std::vector<std::int32_t> listedRelays = relays.Data();
+        QVERIFY(listedRelays.size() >= 2);
+        int unlistedRelay = 1;
+        while (std::find(listedRelays.begin(), listedRelays.end(), 256 + unlistedRelay) != listedRelays.end())
+            ++unlistedRelay;
+        // Every week on Special, Sunday 10 March 08:00: before this week, so OK moves no date.
+        ClockLine line = zeb::testing::MakeClockLine(1, listedRelays[0] & 0xFF, 255, 4, 4, 1, Monday0800 - days{1});
+        if (!listed) {
+            if (selector == 0) line.Table = 7;
+            if (selector == 1) line.RepeatKind = 9;
+            if (selector == 2) line.Number = static_cast<std::uint8_t>(unlistedRelay);
+        }
+        ClockLine expected = line;
+        Editor e(line);
+        QVERIFY(e.loaded);
+        e->show();
+        if (way == 1) {
+            QVERIFY(zeb::test::PressTab(*e));
+        } else if (way == 2) {
+            if (selector == 0) {
+                QTest::mouseClick(Control<QRadioButton>(*e, "OptTabel_3"), Qt::LeftButton);
+                expected.Table = 3;
+            } else if (selector == 1) {
+                auto* repeat = Control<QComboBox>(*e, "CboRepeat");
+                repeat->setCurrentIndex(5);
+                emit repeat->activated(5);
+                expected.RepeatKind = 5;
+            } else {
+                auto* elements = Control<QComboBox>(*e, "CboLd");
+                elements->setCurrentIndex(elements->findData(listedRelays[1]));
+                emit elements->activated(elements->currentIndex());
+                expected.Number = static_cast<std::uint8_t>(listedRelays[1] & 0xFF);
+            }
+        }
+        QTest::mouseClick(Control<QPushButton>(*e, "CmdOK"), Qt::LeftButton);
+        const bool refused = selector == 2 && !listed && way != 2;
+        QCOMPARE(prompter.Boxes.size(), std::size_t(refused ? 1 : 0));
+        if (refused) QCOMPARE(prompter.Boxes[0].Text, GetText(905));
+        QCOMPARE(e->isVisible(), refused);
+        QCOMPARE(e.data.ClockState.ClockModified, !refused);
+        QCOMPARE(EncodeClockLine(e.Line()), EncodeClockLine(expected));
     }
 
     void cancelFreesANewLineAndLeavesAnEditedOne() {

@@ -26,6 +26,7 @@
 #include "tests/shell/DialogTestSupport.h"
 #include "tests/support/SampleInstallation.h"
 #include "tests/editors/interfaces/ui/TouchDefTestSupport.h"
+#include "tests/support/ui/FocusRound.h"
 #include "tests/support/ui/ScreenShot.h"
 
 using namespace zeb;
@@ -397,6 +398,42 @@ private slots:
         QCOMPARE(int{f.Inst().AudioZones[5].SystemZone}, 196);
         QCOMPARE(int{f.Inst().AudioZones[0].SystemZone}, 193);
         QCOMPARE(int{f.Inst().Interfaces[30].Buttons[3].ShortNumber}, 6);
+    }
+
+    // A key on an audio zone without a name (zone 6: set up, but never named) shows an empty name box.
+    // Passing through that box, or a walk of 40 Tabs, then OK stores the installation byte for byte as it
+    // was: only a name the installer empties frees the zone.
+    void passingThroughTheNameBoxOfAZoneWithoutANameKeepsIt_data() {
+        QTest::addColumn<bool>("walk");
+        QTest::newRow("into the name box and out with Tab") << false;
+        QTest::newRow("Tab walk") << true;
+    }
+    void passingThroughTheNameBoxOfAZoneWithoutANameKeepsIt() {
+        QFETCH(bool, walk);
+        Fixture f;
+        Installation& inst = f.Inst();
+        Refer(f.Put(30, InterfaceType::AudioAccess, "Audio").Buttons[0], ElementKind::AudioZone, 6);
+        inst.AudioZones[5].ZoneType = 1;
+        inst.AudioZones[5].SystemZone = 1;
+        PurgeUnusedZones(inst);  // as a loaded file is: the key keeps its zone
+        const std::vector<std::uint8_t> before = f.Saved();
+
+        auto dlg = Open(f, 30);
+        dlg->toets_Click(0);
+        QLineEdit* name = Edit(*dlg, "TxtAudName");
+        QVERIFY(name->isVisible() && name->isEnabled());
+        QCOMPARE(name->text(), QString());
+        if (walk) {
+            QVERIFY(test::PressTab(*dlg));
+        } else {
+            name->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(name, Qt::Key_Tab);
+            QVERIFY(!name->hasFocus());
+        }
+        QCOMPARE(KindOf(KeyOf(*dlg, 0)), int{ElementKind::AudioZone});
+        QTest::mouseClick(dlg->OkButton(), Qt::LeftButton);
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(f.Saved() == before);
     }
 
     void infraredZoneAndNoFreeZone() {

@@ -30,6 +30,7 @@
 #include "shell/ProgramData.h"
 #include "shell/ShellHooks.h"
 #include "tests/shell/DialogTestSupport.h"
+#include "tests/support/ConfigFixtures.h"
 #include "tests/support/FullWidthNames.h"
 #include "tests/support/SampleInstallation.h"
 #include "tests/support/ToolRunner.h"
@@ -521,6 +522,55 @@ private slots:
         QCOMPARE(int(h.Inst->Modules[18].Outputs[0].Room), 14);
         QCOMPARE(int(h.Inst->Modules[18].Outputs[0].Icon), 4);
         QCOMPARE(h.Inst->Modules[18].Outputs[0].Name.TrimmedString(), std::string("Fan"));
+    }
+
+    // The type list, the stored type offered or not (a relay module on block 18 lies beyond the blocks that
+    // carry 111..114): OK, a walk of 40 Tabs then OK, and a type of another class chosen and the question
+    // answered No then OK, store the installation byte for byte as it was.
+    void StoredTypeSurvivesOkAndARefusedTypeChange_data() {
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<int>("way");
+        const char* ways[] = {"OK", "Tab walk, OK", "motor interface refused, OK"};
+        for (bool listed : {true, false})
+            for (int way = 0; way < 3; ++way)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                    listed ? QStringLiteral("offered") : QStringLiteral("not offered"), QLatin1String(ways[way]))))
+                    << listed << way;
+    }
+
+    void StoredTypeSurvivesOkAndARefusedTypeChange() {
+        QFETCH(bool, listed);
+        QFETCH(int, way);
+        Harness h;
+        const int module = listed ? 0 : 18;
+        if (!listed)
+            for (int b = 0; b < 23; ++b) Put(*h.Inst, b, ModuleType::BusRelay, b);
+        ModuleRec& m = Put(*h.Inst, module, ModuleType::RelayA, module, "Ground floor");
+        m.Outputs[0].Name = "Fan";
+        m.Outputs[0].Icon = 4;
+        m.Outputs[0].Room = 14;  // names no room
+        m.Outputs[1].Name = "Hall";
+        m.Outputs[1].Icon = 1;
+        const Installation stored = *h.Inst;
+        RecordingPrompter prompter;
+        ScopedPrompter scoped(prompter);
+
+        FrmOutput e(h.Ctx);
+        Open(e, ListGroup::RelayModules, 0, module);
+        QCOMPARE(e.TypeList()->currentIndex() >= 0, listed);
+        if (way == 1) {
+            QVERIFY(PressTab(e));
+        } else if (way == 2) {
+            prompter.Answers.push_back(BoxAnswer::No);
+            ChooseType(e, ModuleType::MotorInterface);
+            QCOMPARE(prompter.Boxes.size(), std::size_t{1});
+            QCOMPARE(e.TypeList()->currentIndex() >= 0, listed);
+            QCOMPARE(e.ModuleNameBox()->text(), QStringLiteral("Ground floor"));
+        }
+        QTest::mouseClick(OkButton(e), Qt::LeftButton);
+        QVERIFY(!e.isVisible());
+        QCOMPARE(QString::fromStdString(zeb::testing::InstallationDifference(stored, *h.Inst)), QString());
+        QVERIFY(EncodeInstallationFile(*h.Inst) == EncodeInstallationFile(stored));
     }
 
     // Rooms: "New" with the room dialog cancelled selects room 0; Cancel after New clears the module.
