@@ -18,6 +18,7 @@
 #include "shell/FrmRoom.h"
 #include "tests/support/ConfigFixtures.h"
 #include "tests/support/ui/FocusRound.h"
+#include "tests/support/ui/SelectorRows.h"
 #include "texts/ElementCreation.h"
 
 using namespace zeb;
@@ -141,25 +142,16 @@ private slots:
     // defined): OK, and a walk of 40 Tabs then OK, store the installation byte for byte as it was; choosing
     // in the list replaces that zone and nothing else.
     void StoredZonesSurviveOkUntilTheirListIsChosenIn_data() {
-        QTest::addColumn<int>("list");  // -1 the audio zone, 0..4 a sensor zone
-        QTest::addColumn<bool>("listed");
-        QTest::addColumn<int>("way");
-        const char* ways[] = {"OK", "Tab walk, OK", "choice, OK"};
-        for (int list = -1; list < 5; ++list)
-            for (bool listed : {true, false})
-                for (int way = 0; way < 3; ++way)
-                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
-                                                 .arg(list < 0 ? QStringLiteral("audio zone")
-                                                               : QStringLiteral("sensor zone %1").arg(list),
-                                                      listed ? QStringLiteral("listed") : QStringLiteral("not listed"),
-                                                      QLatin1String(ways[way]))))
-                        << list << listed << way;
+        AddSelectorRows({"audio zone", "sensor zone 0", "sensor zone 1", "sensor zone 2", "sensor zone 3",
+                         "sensor zone 4"},
+                        {"OK", "Tab walk, OK", "choice, OK"});
     }
 
     void StoredZonesSurviveOkUntilTheirListIsChosenIn() {
-        QFETCH(int, list);
+        QFETCH(int, selector);
         QFETCH(bool, listed);
         QFETCH(int, way);
+        const int list = selector - 1;  // -1 the audio zone, 0..4 a sensor zone
         Harness h;
         AddZones(h);
         RoomRec& room = h.Inst->Rooms[1];

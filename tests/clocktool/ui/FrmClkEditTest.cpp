@@ -29,6 +29,7 @@
 #include "tests/support/ClockFixtures.h"
 #include "tests/support/TablesFixture.h"
 #include "tests/support/ui/FocusRound.h"
+#include "tests/support/ui/SelectorRows.h"
 #include "tests/support/ui/ScreenShot.h"
 #include "texts/ElementLists.h"
 #include "texts/ListControl.h"
@@ -539,19 +540,8 @@ private slots:
     // ("Select an item!") without a change when the element is not listed; a choice in the selector stores
     // that choice and changes nothing else.
     void storedValuesSurviveOkUntilTheirSelectorIsChosenIn_data() {
-        QTest::addColumn<int>("selector");  // 0 table, 1 repeat unit, 2 element
-        QTest::addColumn<bool>("listed");
-        QTest::addColumn<int>("way");
-        const char* selectors[] = {"table", "repeat unit", "element"};
-        const char* ways[] = {"OK", "Tab walk, OK", "choice, OK"};
-        for (int selector = 0; selector < 3; ++selector)
-            for (bool listed : {true, false})
-                for (int way = 0; way < 3; ++way)
-                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
-                                                 .arg(QLatin1String(selectors[selector]),
-                                                      listed ? QStringLiteral("shown") : QStringLiteral("not shown"),
-                                                      QLatin1String(ways[way]))))
-                        << selector << listed << way;
+        zeb::test::AddSelectorRows({"table", "repeat unit", "element"}, {"OK", "Tab walk, OK", "choice, OK"},
+                                   "shown", "not shown");
     }
 
     void storedValuesSurviveOkUntilTheirSelectorIsChosenIn() {

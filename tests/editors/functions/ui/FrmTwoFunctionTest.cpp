@@ -21,6 +21,7 @@
 #include "shell/FrmOptions.h"
 #include "tests/support/ConfigFixtures.h"
 #include "tests/support/ui/FocusRound.h"
+#include "tests/support/ui/SelectorRows.h"
 #include "tests/support/ui/ScreenShot.h"
 #include "texts/ElementCreation.h"
 
@@ -383,25 +384,16 @@ private slots:
     // the installation byte for byte as it was; a choice in the selector replaces the reference and nothing
     // else.
     void IfThenElseReferencesSurviveOkUntilTheirSelectorIsChosenIn_data() {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<bool>("listed");
-        QTest::addColumn<int>("way");
-        const char* ways[] = {"OK", "Tab walk, OK", "choice, OK"};
-        for (int row = 0; row < static_cast<int>(IteSelectorRows().size()); ++row)
-            for (bool listed : {true, false})
-                for (int way = 0; way < 3; ++way)
-                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
-                                                 .arg(QLatin1String(IteSelectorRows()[static_cast<std::size_t>(row)].Name),
-                                                      listed ? QStringLiteral("listed") : QStringLiteral("not listed"),
-                                                      QLatin1String(ways[way]))))
-                        << row << listed << way;
+        QStringList selectors;
+        for (const IteSelectorRow& r : IteSelectorRows()) selectors << QLatin1String(r.Name);
+        AddSelectorRows(selectors, {"OK", "Tab walk, OK", "choice, OK"});
     }
 
     void IfThenElseReferencesSurviveOkUntilTheirSelectorIsChosenIn() {
-        QFETCH(int, row);
+        QFETCH(int, selector);
         QFETCH(bool, listed);
         QFETCH(int, way);
-        const IteSelectorRow& r = IteSelectorRows()[static_cast<std::size_t>(row)];
+        const IteSelectorRow& r = IteSelectorRows()[static_cast<std::size_t>(selector)];
         LogicHarness h;
         Installation& inst = *h.Inst;
         inst.Conditions[0].Name = "Dark";
