@@ -37,7 +37,6 @@
 #include "texts/ui/ListAdapters.h"
 
 #include <cstdlib>
-#include <optional>
 
 namespace zeb {
 
@@ -89,12 +88,6 @@ void FillWithoutSelection(QComboBox& box, Fill fill) {
 // The item data of the selected item, or 0 without a selection.
 int SelectedData(const QComboBox& box) {
     return box.currentIndex() < 0 ? 0 : box.currentData(Qt::UserRole).toInt();
-}
-
-// The item data of the selected element, or nullopt without a selection.
-std::optional<std::int32_t> SelectedKey(const QComboBox& box) {
-    if (box.currentIndex() < 0) return std::nullopt;
-    return box.currentData(Qt::UserRole).toInt();
 }
 
 // Shows an address: the first field, a line break and the second field, both without blanks at either
@@ -600,8 +593,8 @@ void FrmOptions::CmdOkClick() {
     for (std::size_t i = 0; i < chkWorkday_.size(); ++i) ss.Workdays[i] = chkWorkday_[i]->isChecked() ? 1 : 0;
     ss.SummerTimeAuto = chkSummerAuto_->isChecked() ? 1 : 0;
     // A stored function that its list does not show stays until the installer chooses in its lists.
-    StoreStartFunction(ss, {SelectedKey(*cboStartLd_), startChosenIn_});
-    StoreNoActionAlarm(inst.NoActionTimer, {SelectedKey(*cboServiceLd_), serviceChosenIn_});
+    StoreStartFunction(ss, {SelectedItemData(*cboStartLd_), startChosenIn_});
+    StoreNoActionAlarm(inst.NoActionTimer, {SelectedItemData(*cboServiceLd_), serviceChosenIn_});
     inst.NoActionTimer.Delay = ToByte(txtActieDelay_->RawValue());
     // A stored type that the list does not offer stays as it was.
     if (cmbHeat_->currentIndex() >= 0) ss.HeatingType = ToByte(cmbHeat_->currentIndex());

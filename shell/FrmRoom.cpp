@@ -11,8 +11,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <optional>
-
 #include "model/Installation.h"
 #include "model/Kinds.h"
 #include "model/MessageBoxes.h"
@@ -48,12 +46,6 @@ void FillZoneList(const Installation& inst, QComboBox& box, int kind, int stored
         box.setCurrentIndex(-1);
     }
     SelectListItemByData(list, stored - 1, 255);
-}
-
-// The item data of the selected item, or nullopt without a selection.
-std::optional<std::int32_t> SelectedData(const QComboBox& box) {
-    if (box.currentIndex() < 0) return std::nullopt;
-    return box.currentData(Qt::UserRole).toInt();
 }
 
 }  // namespace
@@ -156,9 +148,9 @@ void FrmRoom::CmdOkClick() {
     }
     roomCopy_.Name.Assign(RawTextOf(*txtFunction_));
     // A zone that its list does not show (not defined, or beyond the model) stays as it is stored.
-    roomCopy_.AudioZone = RoomZoneToStore(SelectedData(*cboAudio_), roomCopy_.AudioZone);
+    roomCopy_.AudioZone = RoomZoneToStore(SelectedItemData(*cboAudio_), roomCopy_.AudioZone);
     for (std::size_t i = 0; i < cboSens_.size(); ++i)
-        roomCopy_.SensorZones[i] = RoomZoneToStore(SelectedData(*cboSens_[i]), roomCopy_.SensorZones[i]);
+        roomCopy_.SensorZones[i] = RoomZoneToStore(SelectedItemData(*cboSens_[i]), roomCopy_.SensorZones[i]);
     const int index = RoomIndex();
     if (ctx_.Inst && index >= 0) ctx_.Inst->Rooms[static_cast<std::size_t>(index)] = roomCopy_;
     MarkInstallationEdited(ctx_);

@@ -50,11 +50,6 @@ const char* const HighlightStyle = "background-color: rgb(255, 255, 1);";
 // The focus frame around the selected number button.
 constexpr int FocusRim = 3;
 
-std::optional<int> SelectedData(const QComboBox& box) {
-    if (box.currentIndex() < 0) return std::nullopt;
-    return box.currentData(Qt::UserRole).toInt();
-}
-
 }  // namespace
 
 FrmOutput::FrmOutput(const ShellDialogContext& ctx, QWidget* parent)
@@ -444,14 +439,14 @@ void FrmOutput::StoreValue(ValueBox* box) {
 
 void FrmOutput::CmbLoadChange(int i) {
     if (!editing_) return;
-    if (const auto data = SelectedData(*cmbLoad_[static_cast<std::size_t>(i)]))
+    if (const auto data = SelectedItemData(*cmbLoad_[static_cast<std::size_t>(i)]))
         editing_->ModuleCopy.Outputs[static_cast<std::size_t>(i)].Icon = static_cast<Byte>(*data);
 }
 
 void FrmOutput::CmbRoomChange(int i) {
     if (!editing_ || !Inst()) return;
     QComboBox& box = *cmbRoom_[static_cast<std::size_t>(i)];
-    const auto data = SelectedData(box);
+    const auto data = SelectedItemData(box);
     if (!data) return;
     OutputRec& o = editing_->ModuleCopy.Outputs[static_cast<std::size_t>(i)];
     if ((*data & 0xFF) != NewItemData) {
@@ -476,7 +471,7 @@ void FrmOutput::CmbRoomChange(int i) {
 
 void FrmOutput::CmdRoomClick(int i) {
     if (!Inst()) return;
-    const auto data = SelectedData(*cmbRoom_[static_cast<std::size_t>(i)]);
+    const auto data = SelectedItemData(*cmbRoom_[static_cast<std::size_t>(i)]);
     if (!data) return;
     const int room = *data & 0xFF;
     if (room == NewItemData || room == 0) return;
@@ -565,11 +560,11 @@ bool FrmOutput::WriteBack() {
     std::array<OutputModuleEditing::RowChoice, 8> rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i].Name = RawTextOf(*txtNameOut_[i]);
-        rows[i].Icon = SelectedData(*cmbLoad_[i]);
-        const auto room = SelectedData(*cmbRoom_[i]);
+        rows[i].Icon = SelectedItemData(*cmbLoad_[i]);
+        const auto room = SelectedItemData(*cmbRoom_[i]);
         if (room && (*room & 0xFF) != NewItemData) rows[i].Room = *room & 0xFF;
     }
-    editing_->Store(editing_->BuildRecord(RawTextOf(*txtName_), SelectedData(*cmbType_), rows));
+    editing_->Store(editing_->BuildRecord(RawTextOf(*txtName_), SelectedItemData(*cmbType_), rows));
     return true;
 }
 

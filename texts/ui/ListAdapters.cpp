@@ -80,6 +80,11 @@ void TableWidgetGrid::SetRowData(int row, std::int32_t data) {
     item->setData(Qt::UserRole, data);
 }
 
+std::optional<std::int32_t> SelectedItemData(const QComboBox& box) {
+    if (box.currentIndex() < 0) return std::nullopt;
+    return box.currentData(Qt::UserRole).toInt();
+}
+
 std::int32_t TableWidgetGrid::RowData(const QTableWidget& table, int row) {
     const QTableWidgetItem* item = table.item(row, 0);
     return item ? item->data(Qt::UserRole).toInt() : 0;

@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QTableWidget>
 
+#include <cstdint>
+#include <optional>
+
 #include "texts/ListControl.h"
 
 namespace zeb {
@@ -64,5 +67,9 @@ public:
 private:
     QTableWidget& table_;
 };
+
+// The item data of a combo box's selected item; none without a selection (a stored value that the list
+// does not show).
+std::optional<std::int32_t> SelectedItemData(const QComboBox& box);
 
 }  // namespace zeb
