@@ -150,6 +150,7 @@ void StoreTwoFunction(Installation& inst, int kind, int index, const TwoFunction
                     rec.DirectionRelay = static_cast<Byte>(t2.Number);
                 }
                 rec.RunTime = SecondsOf(c.BoxTags[1]);
+                rec.Reserved = r->Reserved;  // not the editor's: only the file conversions set it
                 *r = rec;
             }
             break;

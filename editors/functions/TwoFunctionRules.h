@@ -106,7 +106,8 @@ struct TwoFunctionChoice {
 // carries leaves the selector empty); so does an If-Then-Else target (kind not 0) in an untouched panel
 // without a chosen element, and an If-Then-Else condition (kind not 0) in an untouched condition selector
 // without a selected element. Any other panel without a chosen element stores no target (0, 0, level 0),
-// and any other condition selector without a selected element no condition (0, 0).
+// and any other condition selector without a selected element no condition (0, 0). A motor's Reserved
+// byte, which the editor does not show, goes back as stored.
 void StoreTwoFunction(Installation& inst, int kind, int index, const TwoFunctionChoice& choice);
 
 // The target check of OK on the two labels (right-trimmed captions): fan, motor and process need both

@@ -107,6 +107,7 @@ TEST(TwoFunctionRules, MotorPanelsAreCrosswiseToTheRecordBytes) {
     m.PowerOutput = 9;
     m.RunTime = 45;
     m.Name = "Blind";
+    m.Reserved = 7;  // the editor does not show it: it stays through every OK
     const TwoFunctionDraft d = LoadTwoFunction(inst, Motor, 4);
     EXPECT_EQ(d.Targets[0], (PanelTarget{ElementKind::Relay, 9}));  // "Select Direction": second byte
     EXPECT_EQ(d.Targets[1], (PanelTarget{ElementKind::Relay, 7}));  // "Select Power": first byte
@@ -119,6 +120,7 @@ TEST(TwoFunctionRules, MotorPanelsAreCrosswiseToTheRecordBytes) {
     EXPECT_EQ(inst.Motors[4].PowerOutput, 9);
     EXPECT_EQ(inst.Motors[4].RunTime, 45);
     EXPECT_EQ(inst.Motors[4].Name.TrimmedString(), "Blind");
+    EXPECT_EQ(inst.Motors[4].Reserved, 7);
 
     // A motor-interface output: both panels show it, the first byte says 255.
     const PanelTarget out{ElementKind::MotorOutput, 3};
@@ -126,6 +128,7 @@ TEST(TwoFunctionRules, MotorPanelsAreCrosswiseToTheRecordBytes) {
     EXPECT_EQ(inst.Motors[4].DirectionRelay, 255);
     EXPECT_EQ(inst.Motors[4].PowerOutput, 3);
     EXPECT_EQ(inst.Motors[4].RunTime, 250);
+    EXPECT_EQ(inst.Motors[4].Reserved, 7);
     const TwoFunctionDraft back = LoadTwoFunction(inst, Motor, 4);
     EXPECT_EQ(back.Targets[0], out);
     EXPECT_EQ(back.Targets[1], out);

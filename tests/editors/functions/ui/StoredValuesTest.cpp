@@ -54,6 +54,7 @@ void Motor(Installation& i) {
     r.DirectionRelay = 8;
     r.PowerOutput = 7;
     r.RunTime = 300;  // the box takes 0..250 s
+    r.Reserved = 7;   // a byte the editor does not show
 }
 
 void IfThenElse(Installation& i) {
