@@ -107,6 +107,13 @@ const std::vector<IteSelectorRow>& IteSelectorRows() {
         {"condition, a relay",
          [](IfThenElseRec& r, bool listed) { StoreCondition(r, Relay, listed ? 4 : 40); }, ChooseFlagCondition,
          FlagConditionChosen},
+        // The category Flags chosen (again, for a listed flag) and no element picked: no condition.
+        {"condition, a flag, its category chosen",
+         [](IfThenElseRec& r, bool listed) { StoreCondition(r, Flag, listed ? 1 : 39); },
+         [](FrmTwoFunction& f) {
+             return ChooseEntry(f.ConditionCategoryList(), Flag) && f.SelectorList()->currentIndex() < 0;
+         },
+         [](IfThenElseRec& r) { StoreCondition(r, 0, 0); }},
     };
     return rows;
 }
