@@ -317,6 +317,8 @@ void FrmTouchDef::FillZoneLists() {
             if (!z.Name.IsBlank()) cboAudioZone_->addItem(QString::fromStdString(RawToUtf8(z.Name.Trimmed())), n + 1);
         }
         cboAudioZone_->addItem(none, 0);
+        // A filled list starts without a choice: a stored zone that it does not offer shows no entry.
+        cboAudioZone_->setCurrentIndex(-1);
     }
     {
         const QSignalBlocker block(cboTempZone_);
@@ -326,6 +328,7 @@ void FrmTouchDef::FillZoneLists() {
             if (!s.Name.IsBlank()) cboTempZone_->addItem(QString::fromStdString(RawToUtf8(s.Name.Trimmed())), n + 1);
         }
         cboTempZone_->addItem(none, 0);
+        cboTempZone_->setCurrentIndex(-1);
     }
 }
 

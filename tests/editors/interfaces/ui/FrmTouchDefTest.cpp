@@ -21,7 +21,9 @@
 #include "tests/support/FullWidthNames.h"
 #include "tests/support/SampleInstallation.h"
 #include "tests/editors/interfaces/ui/TouchDefTestSupport.h"
+#include "tests/support/ui/FocusRound.h"
 #include "tests/support/ui/ScreenShot.h"
+#include "tests/support/ui/SelectorRows.h"
 
 using namespace zeb;
 
@@ -662,6 +664,64 @@ private slots:
         QCOMPARE(inputs->CboTypes()->count(), 5);
         QVERIFY(!inputs->CboTypes()->isEnabled());
         QVERIFY(!inputs->TxtTouchDefAddr()->isEnabled());
+    }
+
+    // The hall panel's audio zone and sensor zone, stored listed (zone 3 "Kitchen audio", sensor 1 "Living
+    // temperature") or not (zone 5 and sensor 9 have no name): the list shows the stored entry, or none for
+    // a zone it does not offer. OK, and a walk of 40 Tabs then OK, store the installation byte for byte as
+    // it was; choosing "None" in the list replaces that zone and nothing else.
+    void storedZonesShowAsStoredAndSurviveOkUntilTheirListIsChosenIn_data() {
+        test::AddSelectorRows({"audio zone", "sensor zone"}, {"OK", "Tab walk, OK", "choice, OK"});
+    }
+    void storedZonesShowAsStoredAndSurviveOkUntilTheirListIsChosenIn() {
+        QFETCH(int, selector);
+        QFETCH(bool, listed);
+        QFETCH(int, way);
+        const bool audio = selector == 0;
+        Sample s;
+        Installation& inst = s.Inst();
+        inst.AudioZones[2].Name = "Kitchen audio";
+        inst.AudioZones[2].ZoneType = 1;
+        ButtonRec& audioKey = s.Put(30, InterfaceType::AudioAccess, "Audio").Buttons[0];
+        audioKey.ShortKind = static_cast<Byte>((audioKey.ShortKind & 0xC0) | ElementKind::AudioZone);
+        audioKey.ShortNumber = 3;
+        InterfaceRec& hall = inst.Interfaces[6];
+        const int stored = audio ? (listed ? 3 : 5) : (listed ? 1 : 9);
+        if (audio) hall.AudioZoneIr = static_cast<Byte>((hall.AudioZoneIr & InfraredBit) | (stored << 1));
+        else hall.SensorZone = static_cast<Byte>(stored);
+        PurgeUnusedZones(inst);  // as a loaded file is: the zones that keys use stay named
+        Installation expected = inst;
+        if (way == 2) {
+            InterfaceRec& e = expected.Interfaces[6];
+            if (audio) e.AudioZoneIr &= InfraredBit;
+            else e.SensorZone = 0;
+        }
+
+        auto dlg = Open(s, 6);
+        QComboBox* box = audio ? dlg->CboAudioZone() : dlg->CboTempZone();
+        QVERIFY(Offered(box));
+        if (listed) {
+            QCOMPARE(box->currentData().toInt(), stored);
+            QCOMPARE(box->currentText(), QString(audio ? "Kitchen audio" : "Living temperature"));
+        } else {
+            QCOMPARE(box->currentIndex(), -1);
+            QCOMPARE(box->currentText(), QString());
+            const char* screen = audio ? "FrmTouchDef_unlisted_audio_zone" : "FrmTouchDef_unlisted_sensor_zone";
+            if (way == 0) test::SaveScreen(*dlg, QString::fromLatin1(screen));
+        }
+        if (way == 1) {
+            QVERIFY(test::PressTab(*dlg));
+        } else if (way == 2) {
+            Choose(*box, 0);
+        }
+        // A click on another key shows the zone lists again: still what is stored.
+        dlg->toets_Click(3);
+        if (way != 2) QCOMPARE(box->currentIndex() >= 0 ? box->currentData().toInt() : -1, listed ? stored : -1);
+        QTest::mouseClick(dlg->OkButton(), Qt::LeftButton);
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(EditAccepted());
+        QCOMPARE(QString::fromStdString(zeb::testing::InstallationDifference(expected, inst)), QString());
+        QVERIFY(EncodeInstallationFile(inst) == EncodeInstallationFile(expected));
     }
 
     void aDamagedTypeOpensWithItsKeys() {
