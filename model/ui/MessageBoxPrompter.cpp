@@ -2,7 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <vector>
 
 namespace zeb {
@@ -40,6 +45,32 @@ QMessageBox::Icon IconOf(BoxIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A box as wide as its title needs in a title bar: the title in the bold application font and the room of
+// the bar's icon and three buttons. A box whose text needs more keeps the width the text needs.
+class RequestBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* e) override {
+        const bool done = QMessageBox::event(e);
+        // The box sets its own fixed size when it is shown and on every new layout; widened after it.
+        if (e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) WidenToTitle();
+        return done;
+    }
+
+private:
+    void WidenToTitle() {
+        int need = MessageBoxTitleWidth(windowTitle());
+        if (const QScreen* s = screen()) need = std::min(need, s->availableGeometry().width());
+        if (width() >= need) return;
+        const int h = layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(need) : height();
+        setFixedSize(need, std::max(h, height()));
+        // The new size asks for no layout of its own (the box would shrink to its text again).
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+};
+
 QString ScreenText(const std::string& text) {
     QString s = QString::fromStdString(text);
     s.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
@@ -50,8 +81,14 @@ QString ScreenText(const std::string& text) {
 
 }  // namespace
 
+int MessageBoxTitleWidth(const QString& title) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) + 100;
+}
+
 std::unique_ptr<QMessageBox> MakeMessageBox(const BoxRequest& request, QWidget* parent) {
-    auto box = std::make_unique<QMessageBox>(parent);
+    std::unique_ptr<QMessageBox> box = std::make_unique<RequestBox>(parent);
     box->setWindowTitle(QString::fromStdString(request.Title));
     box->setTextFormat(Qt::PlainText);
     box->setText(ScreenText(request.Text));

@@ -24,8 +24,13 @@ private:
 };
 
 // The box for a request: title, plain text (a line feed followed by a carriage return, or either
-// alone, makes one line break on screen), icon, buttons and default button.
+// alone, makes one line break on screen), icon, buttons and default button. Shown, it is at least
+// MessageBoxTitleWidth(title) wide, so that a title bar shows its title whole.
 std::unique_ptr<QMessageBox> MakeMessageBox(const BoxRequest& request, QWidget* parent = nullptr);
+
+// The width a title needs in a title bar: the title in the bold application font plus 100 pixels for the
+// bar's icon and its three buttons.
+int MessageBoxTitleWidth(const QString& title);
 
 // The answer of a box built by MakeMessageBox after it closed: its clicked button, or, when it was
 // closed without one, Cancel, else No, else OK, whichever the box has.
