@@ -428,6 +428,53 @@ private slots:
         QCOMPARE(int(g.Extras[5].Kind), 0);
     }
 
+    // The general-mood editor keeps the width it opens with, in every language: through each of its tabs
+    // and each type of the extra-function list (the longest type names included).
+    void generalMoodKeepsItsWidthThroughTabsAndTypes() {
+        for (int offset : LanguageOffsets) {
+            Fixture f;
+            SetLanguageOffset(offset);
+            ApplyLanguage(TableMode{});
+            f.Inst().GeneralMoods[1].Name.Assign("Night");
+            bool checked = false;
+            OnModal([&](QDialog& d) {
+                auto& e = static_cast<FrmGenMood&>(d);
+                QApplication::processEvents();
+                const int opened = d.width();
+                auto* tabs = d.findChild<QTabWidget*>("fraOutput");
+                auto* groups = d.findChild<QComboBox*>("cboFncGroup");
+                auto widthAfter = [&](const QString& what) {
+                    QApplication::processEvents();
+                    QVERIFY2(d.width() == opened, qPrintable(QStringLiteral("language %1, %2: %3 px, opened %4 px")
+                                                                 .arg(offset)
+                                                                 .arg(what)
+                                                                 .arg(d.width())
+                                                                 .arg(opened)));
+                };
+                for (int t : {1, 2, 0, 2}) {
+                    tabs->setCurrentIndex(t);
+                    widthAfter(QStringLiteral("tab %1").arg(t));
+                }
+                for (int g = 0; g < groups->count(); ++g) {
+                    groups->setCurrentIndex(g);
+                    emit groups->activated(g);
+                    widthAfter(groups->itemText(g));
+                }
+                for (int t : {0, 1, 2}) {
+                    tabs->setCurrentIndex(t);
+                    widthAfter(QStringLiteral("tab %1 after the types").arg(t));
+                }
+                if (offset == 0) QVERIFY(SaveScreen(e, "FrmGenMood_extras_widest_type"));
+                checked = true;
+                e.reject();
+            });
+            EditElement(f.Inst(), ElementKind::GeneralMood, 1);
+            QVERIFY(checked);
+        }
+        SetLanguageOffset(0);
+        ApplyLanguage(TableMode{});
+    }
+
     void generalMoodOkAndCancel() {
         Fixture f;
         f.Inst().GeneralMoods[2].Name.Assign("Party");
