@@ -212,7 +212,6 @@ void FrmGenMood::FormLoad() {
     // The tabs not shown were measured while hidden, before their captions and the type list were set:
     // measured again, so that the editor opens as wide as its widest tab needs and keeps that width while
     // its tabs and lists change.
-    for (QWidget* w : fraOutput_->findChildren<QWidget*>()) w->updateGeometry();
     for (QLayout* l : fraOutput_->findChildren<QLayout*>()) l->invalidate();
     fraOutput_->updateGeometry();
     loading_ = false;

@@ -58,10 +58,7 @@ struct Fixture {
     }
 };
 
-void Refer(ButtonRec& key, int kind, int number) {
-    key.ShortKind = static_cast<Byte>((key.ShortKind & 0xC0) | kind);
-    key.ShortNumber = static_cast<Byte>(number);
-}
+using test::Refer;
 
 std::unique_ptr<FrmTouchDef> Open(Fixture& f, int address) { return test::OpenTouchDef(f.H.Ctx, address); }
 

@@ -682,9 +682,7 @@ private slots:
         Installation& inst = s.Inst();
         inst.AudioZones[2].Name = "Kitchen audio";
         inst.AudioZones[2].ZoneType = 1;
-        ButtonRec& audioKey = s.Put(30, InterfaceType::AudioAccess, "Audio").Buttons[0];
-        audioKey.ShortKind = static_cast<Byte>((audioKey.ShortKind & 0xC0) | ElementKind::AudioZone);
-        audioKey.ShortNumber = 3;
+        test::Refer(s.Put(30, InterfaceType::AudioAccess, "Audio").Buttons[0], ElementKind::AudioZone, 3);
         InterfaceRec& hall = inst.Interfaces[6];
         const int stored = audio ? (listed ? 3 : 5) : (listed ? 1 : 9);
         if (audio) hall.AudioZoneIr = static_cast<Byte>((hall.AudioZoneIr & InfraredBit) | (stored << 1));
@@ -811,9 +809,8 @@ private slots:
                 }
             }
             auto refer = [&](int address, int k, int kind, int number) {
-                ButtonRec& key = inst.Interfaces[static_cast<std::size_t>(address)].Buttons[static_cast<std::size_t>(k)];
-                key.ShortKind = static_cast<Byte>((key.ShortKind & 0xC0) | kind);
-                key.ShortNumber = static_cast<Byte>(number);
+                test::Refer(inst.Interfaces[static_cast<std::size_t>(address)].Buttons[static_cast<std::size_t>(k)],
+                            kind, number);
             };
             refer(7, 0, ElementKind::Sensor, 1);
             inst.Sensors[3].Name = "Cellar humidity";
