@@ -8,8 +8,9 @@
 // Where this differs from the tool as it always behaved:
 // - Delete and a completed Receive mark the table modified, so closing afterwards asks to save.
 // - After New (and at start) the clock file's name is derived from the configuration file and lies in the
-//   working folder; a Save under that name never overwrites an existing file without asking: it offers
-//   Save As (whose dialog asks before replacing).
+//   working folder, which the window's file dialogs move to the folder of the file chosen (so beside the
+//   configuration file chosen last); a Save under that name never overwrites an existing file without
+//   asking: it offers Save As (whose dialog asks before replacing).
 // - Save and Save As take the chosen name only once the file is written whole: after a failed write the
 //   name, the caption and every file stay as they were, and the message names the file and says so.
 // - Open of a file that is not a clock file (or is damaged or unreadable) changes nothing: the table, the

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace zeb {
@@ -31,5 +33,15 @@ std::string ResolveLinkTarget(const std::string& path) {
 }
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+std::string FollowChosenFile(const std::string& chosen) {
+    if (chosen.empty()) return {};
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(chosen), ec).lexically_normal();
+    if (ec) return chosen;
+    const std::filesystem::path folder = path.parent_path();
+    if (!folder.empty()) std::filesystem::current_path(folder, ec);
+    return path.string();
+}
 
 }  // namespace zeb

@@ -1,7 +1,8 @@
 #pragma once
-// Where a save through a path really writes. A symbolic link is followed to the file it names, link after
-// link, also when that file does not exist yet (a dangling link): the save then creates the file the link
-// names and the link stays a link.
+// Paths of the files the programs write and choose: where a save through a path really writes (a symbolic
+// link is followed to the file it names, link after link, also when that file does not exist yet, a
+// dangling link: the save then creates the file the link names and the link stays a link), and the
+// working folder that follows the file dialogs.
 
 #include <string>
 
@@ -16,5 +17,11 @@ std::string ResolveLinkTarget(const std::string& path);
 // limit's signal ignored, a write past the limit fails as a write to a full disk does, and the save and
 // print paths report it and keep the previous file.
 void IgnoreFileSizeSignal();
+
+// The working folder follows the file dialogs: once a dialog has returned a file, the working folder is
+// that file's folder, so that the next dialog starts there and a file named without a folder (the clock
+// file named after the configuration file) lies beside it. Returns the chosen path made absolute against
+// the folder it was chosen in (empty for an empty path); a folder that cannot be entered is left as it is.
+std::string FollowChosenFile(const std::string& chosen);
 
 }  // namespace zeb

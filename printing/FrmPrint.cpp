@@ -17,6 +17,7 @@
 
 #include "model/Installation.h"
 #include "model/ui/ApplyLanguage.h"
+#include "model/ui/WaitPointer.h"
 #include "printing/FrmPrinting.h"
 #include "printing/PanelPictureSource.h"
 #include "printing/PrinterCanvas.h"
@@ -25,7 +26,7 @@ namespace zeb {
 
 FrmPrint::FrmPrint(const Installation& inst, const AppStateRec& app, QPrinter& printer, QWidget* parent)
     : QDialog(parent), inst_(inst), app_(app), printer_(printer) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitPointer busy;
     setObjectName("FrmPrint");
     setWindowTitle("Print Zozodudi file");
     setModal(true);
@@ -97,7 +98,6 @@ FrmPrint::FrmPrint(const Installation& inst, const AppStateRec& app, QPrinter& p
     QRect area;
     if (QScreen* screen = this->screen()) area = screen->availableGeometry();
     if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
-    QApplication::restoreOverrideCursor();
 }
 
 FrmPrint::~FrmPrint() = default;
@@ -122,11 +122,11 @@ void FrmPrint::CmdOkClick() {
     source.PanelPictureSize = PanelPictureSizeMm;
     source.FileName = app_.ConfigFileName;
     source.DateText = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitPointer pointer;
     outcome_ = RunReport(
         *canvas, source, Selection(), [&busy] { return busy.CancelRequested(); },
         [] { QCoreApplication::processEvents(); });
-    QApplication::restoreOverrideCursor();
+    pointer.Release();
     busy.close();
     if (outcome_ == ReportOutcome::Failed) {
         const QString file = printer_.outputFormat() == QPrinter::PdfFormat ? printer_.outputFileName() : QString();

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "configfile/ConfigFile.h"
 #include "link/ui/FrmCom.h"
@@ -13,6 +14,7 @@
 #include "model/Prompter.h"
 #include "model/Reset.h"
 #include "model/Strings.h"
+#include "model/ui/WaitPointer.h"
 #include "printing/FrmPrint.h"
 #include "shell/FrmBrindel.h"
 #include "shell/FrmSelectAct.h"
@@ -46,7 +48,7 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
 
     auto splash = std::make_unique<FrmStart>();
     splash->show();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<WaitPointer> loading(std::in_place);
     splash->repaint();
     QCoreApplication::processEvents();
 
@@ -57,8 +59,10 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
     RegisterShellEditors(main->ShellContext());
     if (Hooks().RegisterEditors) Hooks().RegisterEditors(main->ShellContext());
     main->UpdateAvailableCommands();
-    main->setCursor(Qt::WaitCursor);
-    QApplication::restoreOverrideCursor();
+    // The hourglass over the main window until the start has ended; the start dialog and every question
+    // show the normal pointer.
+    WaitPointer starting(main.get());
+    loading.reset();
     splash.reset();
     main->show();
 
@@ -78,16 +82,17 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
             box.Title = BoxTitle;
             box.Text = file.toStdString() + "\n" + std::strerror(ENOENT);
             box.Icon = BoxIcon::Critical;
+            WaitingForInstaller waiting;
             CurrentPrompter().Show(box);
         }
         main->ApplyWindowLanguage();
         main->DrawScreenInfo();
-        main->unsetCursor();
     } else {
         FrmSelectAct start(*main, main.get());
+        WaitingForInstaller waiting;
         start.exec();
-        main->unsetCursor();
     }
+    starting.Release();
 
     main->Conn()->start();
     return main;

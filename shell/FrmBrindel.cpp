@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -18,8 +17,6 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "configfile/ConfigFile.h"
 #include "configfile/FileMessages.h"
@@ -32,11 +29,14 @@
 #include "model/Reset.h"
 #include "model/Strings.h"
 #include "model/Utilities.h"
+#include "model/FilePaths.h"
 #include "model/Kinds.h"
 #include "model/ValueKinds.h"
 #include "model/ui/ApplyLanguage.h"
 #include "model/ui/EditorDispatch.h"
+#include "model/ui/FileDialogs.h"
 #include "model/ui/ImageList.h"
+#include "model/ui/WaitPointer.h"
 #include "printing/FrmPrinting.h"
 #include "resources/pictures/Pictures.h"
 #include "shell/IniSettings.h"
@@ -165,19 +165,12 @@ FrmBrindel::FrmBrindel(ProgramData& data, QWidget* parent) : QMainWindow(parent)
     DrawScreenInfo();
 
     FileDialog = [this](bool save, const QString& start) {
-        QFileDialog dialog(this);
-        dialog.setNameFilters({Tr(4) + " (*.voz)", Tr(5) + " (*.*)"});
-        if (!start.isEmpty()) dialog.selectFile(start);
-        if (save) {
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setFileMode(QFileDialog::AnyFile);
-            dialog.setDefaultSuffix("voz");
-        } else {
-            dialog.setAcceptMode(QFileDialog::AcceptOpen);
-            dialog.setFileMode(QFileDialog::ExistingFile);
-        }
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-        return dialog.selectedFiles().first();
+        FileDialogSpec spec;
+        spec.Save = save;
+        spec.Filters = {Tr(4) + " (*.voz)", Tr(5) + " (*)"};
+        spec.Preset = start;
+        if (save) spec.DefaultSuffix = QStringLiteral("voz");
+        return RunFileDialog(this, spec);
     };
 }
 
@@ -403,7 +396,12 @@ void FrmBrindel::DrawScreenInfo() {
 
 bool FrmBrindel::AskAndSave() {
     if (!InstallationModified()) return true;
-    switch (AskSaveChanges(data_.App.ConfigFileName)) {
+    BoxAnswer answer;
+    {
+        WaitingForInstaller waiting;
+        answer = AskSaveChanges(data_.App.ConfigFileName);
+    }
+    switch (answer) {
         case BoxAnswer::Yes:
             MnuFileSave_Click();
             // Go on only when the changes were saved (a cancelled Save As keeps them unsaved).
@@ -416,11 +414,8 @@ bool FrmBrindel::AskAndSave() {
 }
 
 void FrmBrindel::mnuFileNewNew_Click(int index) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!AskAndSave()) {
-        QApplication::restoreOverrideCursor();
-        return;
-    }
+    WaitPointer busy;
+    if (!AskAndSave()) return;
     SetInstallationModified(false);
     data_.App.FileVersion = CurrentFileVersion;
     SetLanguageOffset(data_.App.IniLanguage);
@@ -430,28 +425,26 @@ void FrmBrindel::mnuFileNewNew_Click(int index) {
     fileDialogName_ = QString::fromStdString(data_.App.ConfigFileName);
     DrawScreenInfo();
     if (!outl_->isHidden()) DrawOutputs();
-    QApplication::restoreOverrideCursor();
 }
 
-void FrmBrindel::AfterFileChosen(const QString& path) {
-    fileDialogName_ = path;
-    data_.App.ConfigFileName = path.toStdString();
-    // The file dialogs leave the current folder in the folder of the chosen file.
-    std::error_code ec;
-    const auto folder = std::filesystem::path(path.toStdString()).parent_path();
-    if (!folder.empty()) std::filesystem::current_path(folder, ec);
+QString FrmBrindel::ChooseFile(bool save) {
+    QString chosen;
+    {
+        WaitingForInstaller waiting;
+        chosen = FileDialog ? FileDialog(save, fileDialogName_) : QString();
+    }
+    return QString::fromStdString(FollowChosenFile(chosen.toStdString()));
 }
 
 void FrmBrindel::mnuFileOpen_Click() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitPointer busy;
     if (AskAndSave()) {
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        const QString chosen = FileDialog ? FileDialog(false, fileDialogName_) : QString();
-        QApplication::restoreOverrideCursor();
+        const QString chosen = ChooseFile(false);
         if (chosen.isEmpty()) {
             if (fileDialogName_.isEmpty()) mnuFileNewNew_Click(data_.Inst.CentralModel);
         } else {
-            AfterFileChosen(chosen);
+            fileDialogName_ = chosen;
+            data_.App.ConfigFileName = chosen.toStdString();
             FileHooks hooks;
             hooks.DrawScreenInfo = [this] { DrawScreenInfo(); };
             if (LoadInstallationFile(data_.Inst, data_.App, hooks) == LoadStatus::Loaded) {
@@ -464,7 +457,6 @@ void FrmBrindel::mnuFileOpen_Click() {
     }
     if (!outl_->isHidden()) DrawOutputs();
     DrawScreenInfo();
-    QApplication::restoreOverrideCursor();
 }
 
 void FrmBrindel::ShowSaveError(const QString& path, const std::string& errorText) {
@@ -476,9 +468,9 @@ SaveStatus FrmBrindel::SaveInstallationTo(const QString& path) {
     // leaves the name, the caption and every file as they were.
     const std::string previous = data_.App.ConfigFileName;
     data_.App.ConfigFileName = path.toStdString();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitPointer busy;
     const SaveResult r = SaveInstallationFile(data_.Inst, data_.App);
-    QApplication::restoreOverrideCursor();
+    busy.Release();
     if (r.Status == SaveStatus::Saved) {
         SetInstallationModified(false);
     } else {
@@ -498,9 +490,9 @@ void FrmBrindel::MnuFileSave_Click() {
 }
 
 void FrmBrindel::MnuFileSaveAs_Click() {
-    const QString chosen = FileDialog ? FileDialog(true, fileDialogName_) : QString();
+    const QString chosen = ChooseFile(true);
     if (chosen.isEmpty()) return;  // a cancelled dialog ends the command silently
-    if (SaveInstallationTo(chosen) == SaveStatus::Saved) AfterFileChosen(chosen);
+    if (SaveInstallationTo(chosen) == SaveStatus::Saved) fileDialogName_ = chosen;
     DrawScreenInfo();
 }
 
@@ -552,30 +544,26 @@ void FrmBrindel::closeEvent(QCloseEvent* event) {
 void FrmBrindel::MnuEditOutputList_Click(int index) {
     static constexpr int groups[] = {1, 2, 3, 0};
     if (index < 0 || index > 3 || !Hooks().ShowListWindow) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitPointer busy(this);  // while the list window loads; the list shows with the normal pointer
     Hooks().ShowListWindow(this, 1, groups[index]);
-    QApplication::restoreOverrideCursor();
 }
 
 void FrmBrindel::MnuEditTouchpanelList_Click(int index) {
     if (index < 0 || index > 3 || !Hooks().ShowListWindow) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitPointer busy(this);
     Hooks().ShowListWindow(this, 2, 21 + index);
-    QApplication::restoreOverrideCursor();
 }
 
 void FrmBrindel::MnuEditFnc_Click() {
     if (!Hooks().ShowListWindow) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitPointer busy(this);
     Hooks().ShowListWindow(this, 3, 8);
-    QApplication::restoreOverrideCursor();
 }
 
 void FrmBrindel::MnuEditRooms_Click() {
     if (!Hooks().ShowListWindow) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitPointer busy(this);
     Hooks().ShowListWindow(this, 4, 101);
-    QApplication::restoreOverrideCursor();
 }
 
 void FrmBrindel::MnuCommunicationTransmit_Click() {
@@ -670,7 +658,7 @@ void FrmBrindel::Tlb_ButtonClick(const QString& key) {
 void FrmBrindel::DrawOutputs() {
     if (building_) return;
     building_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitPointer pointer;
     FrmPrinting busy(this);
     busy_ = &busy;
     outl_->hide();
@@ -696,7 +684,7 @@ void FrmBrindel::DrawOutputs() {
     outl_->raise();
     busy.hide();
     busy_ = nullptr;
-    QApplication::restoreOverrideCursor();
+    pointer.Release();
     building_ = false;
     if (closeAfterBuild_) {  // the window was asked to close while the tree was being built
         closeAfterBuild_ = false;

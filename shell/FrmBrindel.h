@@ -79,7 +79,8 @@ public:
     void SetFileDialogName(const QString& name) { fileDialogName_ = name; }
 
     // Shows the open (save false) or save (save true) dialog and returns the chosen path, or "" when the
-    // user cancelled. Tests replace it.
+    // user cancelled. Tests replace it; the normal pointer and the working folder that follows the chosen
+    // file are kept outside it (ChooseFile).
     std::function<QString(bool save, const QString& start)> FileDialog;
 
     // Let closing the window end the program (set by the start procedure).
@@ -117,7 +118,9 @@ private:
     void BuildToolbar();
     void BuildStatusBar();
     void MarkUnavailable(QAction* action, bool available);
-    void AfterFileChosen(const QString& path);
+    // The file dialog (FileDialog) with the normal pointer; a chosen file moves the working folder to its
+    // folder. The chosen path made absolute, or "" when cancelled.
+    QString ChooseFile(bool save);
     bool AskAndSave();  // the save question before New and Open; false: stop the command
     // Writes the installation to path; only a written file becomes the installation's file.
     SaveStatus SaveInstallationTo(const QString& path);

@@ -13,6 +13,7 @@
 #include "model/Reset.h"
 #include "model/ui/ApplyLanguage.h"
 #include "model/ui/EditorDispatch.h"
+#include "model/ui/WaitPointer.h"
 #include "shell/DialogText.h"
 
 namespace zeb {
@@ -84,14 +85,13 @@ void FrmName::showEvent(QShowEvent* event) {
 }
 
 void FrmName::FormLoad() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitPointer busy;
     ApplyLanguage(*this, VariantNumber(newFnc_));
     txtFunction_->clear();
     if (ctx_.Inst) {
         if (const NameText* name = NameOf(*ctx_.Inst, Kind(), VariantNumber(newLd_).value_or(-1)))
             ShowRawText(*txtFunction_, name->Trimmed());
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void FrmName::CmdOkClick() {

@@ -18,6 +18,7 @@
 #include "model/ui/ApplyLanguage.h"
 #include "model/ui/EditorDispatch.h"
 #include "model/ui/TypingLimit.h"
+#include "model/ui/WaitPointer.h"
 #include "shell/DialogText.h"
 #include "shell/FrmName.h"
 #include "shell/SelectorRules.h"
@@ -126,7 +127,7 @@ void FrmRoom::showEvent(QShowEvent* event) {
 }
 
 void FrmRoom::FormLoad() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitPointer busy;
     ApplyLanguage(*this, VariantNumber(newFnc_));
     // An index outside the rooms edits a blank room that OK does not store.
     const int index = RoomIndex();
@@ -137,7 +138,6 @@ void FrmRoom::FormLoad() {
         for (std::size_t i = 0; i < cboSens_.size(); ++i)
             FillZoneList(*ctx_.Inst, *cboSens_[i], ElementKind::Sensor, roomCopy_.SensorZones[i]);
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void FrmRoom::CmdOkClick() {

@@ -9,6 +9,7 @@
 #include "link/LinkSettings.h"
 #include "link/Transfer.h"
 #include "model/Strings.h"
+#include "model/ui/WaitPointer.h"
 
 namespace zeb {
 
@@ -29,9 +30,10 @@ void FrmClkCom::cmdSendOK_Click() {
     StoreModemFields();
     stopRequested_ = false;
     ShowProgressText(0, QString::fromStdString(GetText(674) + ": " + GetText(670)));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
-    QApplication::restoreOverrideCursor();
+    {
+        WaitPointer busy;
+        QCoreApplication::processEvents();
+    }
     if (!receive) ShowProgressText(0, QString::fromStdString(GetText(674) + ": 0%"));
 
     std::unique_ptr<SerialLine> line = MakeLine();

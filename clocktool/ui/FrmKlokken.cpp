@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +19,7 @@
 #include "clocktool/ui/FrmClkEdit.h"
 #include "clocktool/ui/ClockWeekView.h"
 #include "link/ui/LiveLink.h"
+#include "model/FilePaths.h"
 #include "model/Installation.h"
 #include "model/NameTables.h"
 #include "model/Prompter.h"
@@ -28,6 +28,8 @@
 #include "model/ui/ApplyLanguage.h"
 #include "model/ui/CenterForm.h"
 #include "model/ui/ImageList.h"
+#include "model/ui/FileDialogs.h"
+#include "model/ui/WaitPointer.h"
 #include "resources/pictures/Pictures.h"
 #include "shell/IniSettings.h"
 #include "shell/ProgramVersion.h"
@@ -130,25 +132,18 @@ FrmKlokken::FrmKlokken(ClockData& data, Installation& inst, AppStateRec& app, QW
     mxOcx_->setObjectName("MXOcx");
 
     FileDialog = [this](int kind, const QString& preset) {
-        QFileDialog dialog(this);
-        dialog.setOption(QFileDialog::ReadOnly, false);
+        FileDialogSpec spec;
         if (kind == 2) {
-            dialog.setNameFilters({"Brindel bestanden (*.voz)", "Alle bestanden (*)"});
+            spec.Filters = {"Brindel bestanden (*.voz)", "Alle bestanden (*)"};
         } else if (kind == 1) {
-            dialog.setNameFilters({"Klok bestanden (*.clk)", QString::fromStdString(GetText(5)) + " (*)"});
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setFileMode(QFileDialog::AnyFile);
-            dialog.setDefaultSuffix("clk");
-            if (!preset.isEmpty()) dialog.selectFile(preset);
+            spec.Save = true;
+            spec.Filters = {"Klok bestanden (*.clk)", QString::fromStdString(GetText(5)) + " (*)"};
+            spec.DefaultSuffix = QStringLiteral("clk");
+            spec.Preset = preset;
         } else {
-            dialog.setNameFilters({"Klok bestanden (*.clk)", "Alle bestanden (*)"});
+            spec.Filters = {"Klok bestanden (*.clk)", "Alle bestanden (*)"};
         }
-        if (kind != 1) {
-            dialog.setAcceptMode(QFileDialog::AcceptOpen);
-            dialog.setFileMode(QFileDialog::ExistingFile);
-        }
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-        return dialog.selectedFiles().first();
+        return RunFileDialog(this, spec);
     };
     LineEditor = [this](int action) {
         FrmClkEdit editor(data_, inst_, this);
@@ -376,9 +371,15 @@ void FrmKlokken::CmdTest_Click() {
 }
 
 std::optional<std::string> FrmKlokken::AskFile(int kind, const std::string& preset) {
-    const QString chosen = FileDialog ? FileDialog(kind, QString::fromStdString(preset)) : QString();
+    QString chosen;
+    {
+        WaitingForInstaller waiting;
+        chosen = FileDialog ? FileDialog(kind, QString::fromStdString(preset)) : QString();
+    }
     if (chosen.isEmpty()) return std::nullopt;
-    return chosen.toStdString();
+    // The working folder follows the dialog: a clock file named after the configuration file lies beside
+    // the configuration file chosen last.
+    return FollowChosenFile(chosen.toStdString());
 }
 
 std::optional<std::string> FrmKlokken::ChooseClockFileToOpen() { return AskFile(0, {}); }
@@ -440,8 +441,8 @@ bool FrmKlokken::TransferClocks(bool receive) {
 }
 
 void FrmKlokken::SetBusyPointer(bool busy) {
-    if (busy) setCursor(Qt::WaitCursor);
-    else unsetCursor();
+    if (busy && !busy_) busy_ = std::make_unique<WaitPointer>(this);
+    else if (!busy) busy_.reset();
 }
 
 void FrmKlokken::closeEvent(QCloseEvent* event) {

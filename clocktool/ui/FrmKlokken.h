@@ -30,6 +30,7 @@ struct Installation;
 class ClockWeekView;
 class ImageList;
 class LiveLink;
+class WaitPointer;
 
 class FrmKlokken : public QMainWindow, public ClockToolView {
     Q_OBJECT
@@ -77,7 +78,8 @@ public:
     bool Unloaded() const { return unloaded_; }
 
     // Hooks that tests replace. FileDialog: kind 0 open clock file, 1 save clock file (preset name),
-    // 2 open configuration file; an empty result is a cancel. LineEditor: the clock line editor on the
+    // 2 open configuration file; an empty result is a cancel (the normal pointer and the working folder
+    // that follows the chosen file are kept outside it, so they hold with a test's hook too). LineEditor: the clock line editor on the
     // selected line with an action, true on OK. ClockTransfer: the transfer dialog, true when received.
     std::function<QString(int kind, const QString& preset)> FileDialog;
     std::function<bool(int action)> LineEditor;
@@ -134,6 +136,7 @@ private:
     LiveLink* mxOcx_ = nullptr;
     bool endProgram_ = false;
     bool unloaded_ = false;
+    std::unique_ptr<WaitPointer> busy_;  // the hourglass over this window while a command works
 };
 
 }  // namespace zeb

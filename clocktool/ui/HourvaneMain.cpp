@@ -6,6 +6,7 @@
 #include "clocktool/ui/FrmKlokken.h"
 #include "clocktool/ui/FrmSelectClkAct.h"
 #include "model/Prompter.h"
+#include "model/ui/WaitPointer.h"
 #include "shell/FrmStart.h"
 #include "shell/FrmTaal.h"
 #include "shell/IniSettings.h"
@@ -30,6 +31,7 @@ BoxAnswer ToolBox(const char* text, BoxButtons buttons) {
     box.Title = ClockToolTitle;
     box.Text = text;
     box.Buttons = buttons;
+    WaitingForInstaller waiting;
     return CurrentPrompter().Show(box);
 }
 
@@ -51,7 +53,9 @@ std::unique_ptr<FrmKlokken> StartHourvane(HourvaneData& data, const HourvaneStar
 
     auto main = std::make_unique<FrmKlokken>(data.Clock, data.Inst, data.App);
     if (hooks.PrepareMainWindow) hooks.PrepareMainWindow(*main);
-    main->setCursor(Qt::WaitCursor);
+    // The hourglass over the main window until the start has ended; the prompts, the file dialog and the
+    // start dialog show the normal pointer.
+    WaitPointer starting(main.get());
     splash.reset();
     main->show();
 
@@ -72,10 +76,13 @@ std::unique_ptr<FrmKlokken> StartHourvane(HourvaneData& data, const HourvaneStar
     main->mmuFileNew_Click();
     main->SetDayBands();
     FrmSelectClkAct start(*main, main.get());
-    if (hooks.RunStartDialog) hooks.RunStartDialog(start);
-    else start.exec();
+    {
+        WaitingForInstaller waiting;
+        if (hooks.RunStartDialog) hooks.RunStartDialog(start);
+        else start.exec();
+    }
     main->ScrWeeks_Change();
-    main->unsetCursor();
+    starting.Release();
     return main;
 }
 

@@ -21,6 +21,7 @@
 #include "model/ui/ApplyLanguage.h"
 #include "model/ui/EditorDispatch.h"
 #include "model/ui/ValueBox.h"
+#include "model/ui/WaitPointer.h"
 #include "shell/DialogText.h"
 #include "shell/FrmName.h"
 #include "texts/ElementCreation.h"
@@ -85,12 +86,11 @@ QLayout* ElementEditor::MakeButtonRow() {
 void ElementEditor::showEvent(QShowEvent* event) {
     if (!loaded_) {
         loaded_ = true;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        WaitPointer busy;
         ApplyLanguage(*this, VariantNumber(newFnc_));
         FormLoad();
         entryError_ = false;
         entryErrorControl_ = nullptr;
-        QApplication::restoreOverrideCursor();
     }
     QDialog::showEvent(event);
 }

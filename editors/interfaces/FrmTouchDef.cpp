@@ -26,6 +26,7 @@
 #include "model/Reset.h"
 #include "model/Strings.h"
 #include "model/ui/EditorDispatch.h"
+#include "model/ui/WaitPointer.h"
 #include "resources/pictures/PanelPictures.h"
 #include "texts/ui/ElidedTexts.h"
 
@@ -336,7 +337,7 @@ void FrmTouchDef::FillZoneLists() {
 
 void FrmTouchDef::CboTypes_Click() {
     if (!Inst() || cboTypes_->currentIndex() < 0) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitPointer busy;
     const int newType = cboTypes_->currentData().toInt();
     const TypeChangePlan plan = PlanTypeChange(*Inst(), work_, workAddress_, newType, formLoading_);
     switch (plan.Action) {
@@ -344,24 +345,28 @@ void FrmTouchDef::CboTypes_Click() {
             work_.Type = static_cast<Byte>(newType);
             break;
         case TypeChangeAction::Refuse:
-            QApplication::restoreOverrideCursor();
+            busy.Release();
             RefuseType();
             return;
-        case TypeChangeAction::AskThenChange:
-            QApplication::restoreOverrideCursor();
-            if (AskDataLost() != BoxAnswer::Yes) {
+        case TypeChangeAction::AskThenChange: {
+            BoxAnswer answer;
+            {
+                WaitingForInstaller waiting;
+                answer = AskDataLost();
+            }
+            if (answer != BoxAnswer::Yes) {
+                busy.Release();
                 RefuseType();
                 return;
             }
-            QApplication::setOverrideCursor(Qt::WaitCursor);
             ApplyTypeChange(work_, newType, plan.ClearKeys);
             break;
+        }
         case TypeChangeAction::Change:
             ApplyTypeChange(work_, newType, plan.ClearKeys);
             break;
     }
     RefreshForType();
-    QApplication::restoreOverrideCursor();
 }
 
 void FrmTouchDef::RefuseType() {
@@ -428,7 +433,7 @@ void FrmTouchDef::ToonLijnen() {
 
 void FrmTouchDef::toets_Click(int index) {
     if (index < 0 || index >= panels::KeyCount) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitPointer busy;
     FillFunctionKindLists();
     LastKindShown[0] = 255;
     LastKindShown[1] = 255;
@@ -463,7 +468,6 @@ void FrmTouchDef::toets_Click(int index) {
     ShowKeyRemarks();
     ShowSelectionFrame();
     Toets(index)->raise();
-    QApplication::restoreOverrideCursor();
 }
 
 void FrmTouchDef::ShowSelectionFrame() {

@@ -31,6 +31,7 @@
 #include "model/Strings.h"
 #include "model/ui/ApplyLanguage.h"
 #include "model/ui/EditorDispatch.h"
+#include "model/ui/WaitPointer.h"
 #include "shell/FrmBrindel.h"
 #include "shell/ShellDialogs.h"
 #include "texts/ElementTexts.h"
@@ -43,62 +44,6 @@ namespace {
 
 constexpr const char* DeleteBoxTitle = "MORVANIX Domotic System";
 constexpr const char* InfoBoxTitle = "MORVANIX Domotic systems";
-
-// Restores the normal cursor when the command ends, however it ends.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-// The wait cursor of a command that opens an editor: shown while the command works, let go while the
-// dialog it opens is on the screen (the installer edits with the normal cursor), taken again when that
-// dialog goes, and restored when the command ends, however it ends.
-class EditorBusyCursor : public QObject {
-public:
-    explicit EditorBusyCursor(QWidget* owner) : owner_(owner) {
-        Take();
-        qApp->installEventFilter(this);
-    }
-    ~EditorBusyCursor() override {
-        qApp->removeEventFilter(this);
-        Release();
-    }
-    EditorBusyCursor(const EditorBusyCursor&) = delete;
-    EditorBusyCursor& operator=(const EditorBusyCursor&) = delete;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && !dialog_) {
-            auto* d = qobject_cast<QDialog*>(watched);
-            if (d && d != owner_ && d->isWindow()) {
-                dialog_ = d;
-                Release();
-            }
-        } else if (event->type() == QEvent::Hide && dialog_ && watched == dialog_.data()) {
-            dialog_ = nullptr;
-            Take();
-        }
-        return false;
-    }
-
-private:
-    void Take() {
-        if (held_) return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        held_ = true;
-    }
-    void Release() {
-        if (!held_) return;
-        QApplication::restoreOverrideCursor();
-        held_ = false;
-    }
-
-    QWidget* owner_;
-    QPointer<QDialog> dialog_;
-    bool held_ = false;
-};
 
 QString FormDescription(const std::string& form) {
     if (form == "FrmOutput") return QStringLiteral("The output-module editor");
@@ -573,7 +518,7 @@ void FrmList::cmdListNew_Click() {
 
 void FrmList::cmdListEdit_Click() {
     if (row_ == 0 || !s_.Inst) return;
-    EditorBusyCursor busy(this);
+    WaitPointer busy;  // the editor it opens shows with the normal pointer
     const int key = RowKey(rowSel_);
     const int kind = ElementKeyKind(key);
     const int number = ElementKeyNumber(key);
@@ -658,7 +603,7 @@ void FrmList::SwitchRows(bool on) {
             return;
         }
     }
-    BusyCursor busy;
+    WaitPointer busy;
     std::vector<int> keys;
     for (int r = std::min(row_, rowSel_); r <= std::max(row_, rowSel_); ++r)
         if (!lstListSelect->isRowHidden(r)) keys.push_back(RowKey(r));
@@ -681,13 +626,12 @@ void FrmList::SwitchRows(bool on) {
         }
     }
     if (!plan.NotSwitchable.empty() && s_.Inst) {
-        QApplication::restoreOverrideCursor();
         BoxRequest box;
         box.Title = InfoBoxTitle;
         box.Text = NotSwitchableText(*s_.Inst, plan.NotSwitchable);
         box.Icon = BoxIcon::Information;
+        WaitingForInstaller waiting;
         CurrentPrompter().Show(box);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
     }
 }
 

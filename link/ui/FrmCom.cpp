@@ -25,6 +25,7 @@
 #include "model/IniFile.h"
 #include "model/Strings.h"
 #include "model/ui/ApplyLanguage.h"
+#include "model/ui/WaitPointer.h"
 
 namespace zeb {
 
@@ -334,11 +335,11 @@ void FrmCom::cmdSendOK_Click() {
     stopRequested_ = false;
     ShowProgressText(0, Qs(GetText(674) + ": " + GetText(670)));
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitPointer building;
     QCoreApplication::processEvents();
     auto store = std::make_unique<CommStore>();
     BuildAllTables(*store, inst_);
-    QApplication::restoreOverrideCursor();
+    building.Release();
     ShowProgressText(0, Qs(GetText(674) + ": 0%"));
 
     std::unique_ptr<SerialLine> line = MakeLine();
@@ -365,9 +366,10 @@ void FrmCom::CmdRcv_Click() {
     SetBusy(true);
     stopRequested_ = false;
     ShowProgressText(0, Qs(GetText(674) + ": " + GetText(670)));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
-    QApplication::restoreOverrideCursor();
+    {
+        WaitPointer busy;
+        QCoreApplication::processEvents();
+    }
     ShowProgressText(0, Qs(GetText(674) + ": 0%"));
 
     auto store = std::make_unique<CommStore>();

@@ -31,19 +31,27 @@
 #include "ShellTestSupport.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/ui/FileDialogDriver.h"
+#include "tests/support/ui/PointerWatch.h"
 #include "tests/support/ui/ScreenShot.h"
 
 using namespace zeb;
 
 namespace {
 
-// A main window on its own program data, with scripted file dialogs and message boxes.
+using zeb::test::WatchingPrompter;
+
+bool Hourglass(const QWidget& w) { return zeb::test::Hourglass(&w); }
+
+// A main window on its own program data, with scripted file dialogs and message boxes. The working
+// folder, which the file dialogs move, is put back afterwards.
 struct Window {
     Window() {
         qputenv("ZEB_INI", dir.filePath("Brindel.ini").toUtf8());
         Hooks().PollLiveStates = [] {};  // no serial port in these tests
         data = std::make_unique<ProgramData>();
         w = std::make_unique<FrmBrindel>(*data);
+        realDialog = w->FileDialog;
         w->FileDialog = [this](bool save, const QString& start) {
             dialogs << QString("%1 %2").arg(save ? "save" : "open", start);
             return answers.isEmpty() ? QString() : answers.takeFirst();
@@ -55,14 +63,17 @@ struct Window {
     }
     bool FlagKept() const { return data->Inst.Flags[0].Name.Trimmed() == "Changed"; }
     QString Path(const QString& name) const { return dir.filePath(name); }
+    ~Window() { QDir::setCurrent(cwd); }
 
+    QString cwd = QDir::currentPath();
     QTemporaryDir dir;
-    RecordingPrompter prompter;
+    WatchingPrompter prompter;
     ScopedPrompter scoped{prompter};
     std::unique_ptr<ProgramData> data;
     std::unique_ptr<FrmBrindel> w;
     QStringList dialogs;  // "open <start name>" / "save <start name>"
     QStringList answers;  // the files the dialogs return; none left: cancelled
+    std::function<QString(bool, const QString&)> realDialog;  // the program's own file dialog
 };
 
 // A window that declines every close, as a window with a question still open would.
@@ -324,6 +335,98 @@ private slots:
         t.w->mnuFileOpen_Click();
         QCOMPARE(t.data->App.ConfigFileName, MakeVozFileName(0));
         QVERIFY(t.data->Inst.Flags[0].Name.IsBlank());
+    }
+
+    // Every file dialog that returns a file makes its folder the working folder, at once (a Save As whose
+    // file then cannot be written moves it too); the settings file keeps the last one at the end.
+    void workingFolderFollowsTheFileDialogs() {
+        Window t;
+        for (const char* folder : {"A", "B", "C", "D"}) QVERIFY(QDir(t.dir.path()).mkdir(folder));
+        QVERIFY(QDir::setCurrent(t.Path("A")));
+        t.w->mnuFileNewNew_Click(ModelIndex::Quilla);
+        t.Modify();
+        t.answers << t.Path("B/house.voz");
+        t.w->MnuFileSaveAs_Click();
+        QVERIFY(QFile::exists(t.Path("B/house.voz")));
+        QCOMPARE(QDir::currentPath(), t.Path("B"));
+
+        QVERIFY(QFile::copy(t.Path("B/house.voz"), t.Path("C/other.voz")));
+        t.answers << t.Path("C/other.voz");
+        t.w->ToolbarButton(2)->trigger();
+        QCOMPARE(QDir::currentPath(), t.Path("C"));
+        // A name given relative to the working folder is the file there, whatever the folder becomes.
+        t.answers << "../B/house.voz";
+        t.w->mnuFileOpen_Click();
+        QCOMPARE(QDir::currentPath(), t.Path("B"));
+        QCOMPARE(QString::fromStdString(t.data->App.ConfigFileName), t.Path("B/house.voz"));
+        QCOMPARE(t.w->FileDialogName(), t.Path("B/house.voz"));
+
+        t.Modify();
+        t.answers << t.Path("D/house.voz");
+        {
+            zeb::testing::FileSizeLimit full(4096);
+            t.w->MnuFileSaveAs_Click();
+        }
+        QVERIFY(t.w->InstallationModified());
+        QCOMPARE(QString::fromStdString(t.data->App.ConfigFileName), t.Path("B/house.voz"));
+        QCOMPARE(QDir::currentPath(), t.Path("D"));
+
+        t.prompter.Answers = {BoxAnswer::No};
+        t.w->show();
+        t.w->MnuFileExit_Click();
+        QVERIFY(!t.w->isVisible());
+        IniFile ini;
+        QVERIFY(ini.Load(t.Path("Brindel.ini").toStdString()));
+        QCOMPARE(QString::fromStdString(ini.Get("Global", "Path")), t.Path("D"));
+    }
+
+    // New and Open with unsaved changes under the default name: Yes at the save question leads to Save As.
+    // The question and each dialog come up with the normal pointer; the command ends with it too.
+    void pointerIsNormalWhileTheProgramAsks() {
+        for (const bool open : {false, true}) {
+            Window t;
+            t.w->mnuFileNewNew_Click(ModelIndex::Quilla);
+            t.Modify();
+            QStringList asked;  // what asked, and whether the hourglass was up then
+            t.prompter.OnShow = [&] { asked << QString("question %1").arg(Hourglass(*t.w)); };
+            t.w->FileDialog = [&](bool save, const QString&) {
+                asked << QString("%1 dialog %2").arg(save ? "save" : "open").arg(Hourglass(*t.w));
+                return t.Path("saved.voz");  // Save As writes it, Open then reads it
+            };
+            t.prompter.Answers = {BoxAnswer::Yes};
+            if (open) t.w->mnuFileOpen_Click();
+            else t.w->mnuFileNewNew_Click(ModelIndex::Magnora);
+            QStringList expected{"question 0", "save dialog 0"};
+            if (open) expected << "open dialog 0";
+            QCOMPARE(asked, expected);
+            QVERIFY(QFile::exists(t.Path("saved.voz")));
+            QVERIFY(!Hourglass(*t.w));
+        }
+    }
+
+    // The program's own dialogs: the filters name every file ("All files (*)"); Save As refuses a name in a
+    // folder that does not exist with a short message and stays open, shows the normal pointer and takes
+    // the next good name.
+    void realFileDialogs() {
+        Window t;
+        t.w->FileDialog = t.realDialog;
+        QVERIFY(QDir::setCurrent(t.dir.path()));
+        t.w->mnuFileNewNew_Click(ModelIndex::Quilla);
+        t.Modify();
+        zeb::test::FileDialogDriver driver({"no-such-folder/new.voz", "new"});
+        driver.ScreenName = "FrmBrindel_SaveAs";
+        t.w->MnuFileSave_Click();  // the default name: Save As
+        QCOMPARE(driver.Seen, 1);
+        QCOMPARE(driver.Filters, (QStringList{"BRINDEL files (*.voz)", "All files (*)"}));
+        QCOMPARE(driver.Name, QString("QUILLA.VOZ"));
+        QCOMPARE(driver.Messages.size(), 1);
+        QVERIFY2(driver.Messages[0].contains("no-such-folder") && driver.Messages[0].contains("Directory not found"),
+                 qPrintable(driver.Messages[0]));
+        QVERIFY(!driver.HourglassSeen);
+        QVERIFY(!t.w->InstallationModified());
+        QCOMPARE(QString::fromStdString(t.data->App.ConfigFileName), t.Path("new.voz"));
+        QVERIFY(QFile::exists(t.Path("new.voz")));
+        QVERIFY(!QDir(t.Path("no-such-folder")).exists());
     }
 
     void exitAsksAboutChanges() {

@@ -44,12 +44,18 @@
 #include "tests/support/SimCentral.h"
 #include "tests/support/SimLive.h"
 #include "tests/support/ui/ClockRowText.h"
+#include "tests/support/ui/FileDialogDriver.h"
+#include "tests/support/ui/PointerWatch.h"
 #include "tests/support/ui/ScreenShot.h"
 
 using namespace zeb;
 using namespace std::chrono;
 
 namespace {
+
+using zeb::test::WatchingPrompter;
+
+bool Hourglass(const QWidget& w) { return zeb::test::Hourglass(&w); }
 
 struct Start {
     Start() {
@@ -62,17 +68,20 @@ struct Start {
     }
     ~Start() { QDir::setCurrent(cwd); }
     std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
-    void WriteIni(const std::string& vozFile, int language = 0) {
+    void WriteIni(const std::string& vozFile, int language = 0, std::string folder = {}) {
+        if (folder.empty()) folder = dir.path().toStdString();
         IniFile f;
-        f.Parse("[Global]\nLanguage=" + std::to_string(language) + "\nBaudrate=9600\nComPort=3\nPath=" +
-                dir.path().toStdString() + "\n[Clock]\nVOZFile=" + vozFile + "\nTimeSet=1\n");
+        f.Parse("[Global]\nLanguage=" + std::to_string(language) + "\nBaudrate=9600\nComPort=3\nPath=" + folder +
+                "\n[Clock]\nVOZFile=" + vozFile + "\nTimeSet=1\n");
         QVERIFY(f.Save(ini.toStdString()));
     }
     std::unique_ptr<FrmKlokken> Run() {
         HourvaneStartHooks hooks;
         hooks.PrepareMainWindow = [this](FrmKlokken& w) {
-            w.FileDialog = [this](int kind, const QString&) {
+            prompter.OnShow = [this, &w] { hourglassAsked.push_back(Hourglass(w)); };
+            w.FileDialog = [this, &w](int kind, const QString&) {
                 dialogKinds.push_back(kind);
+                hourglassAsked.push_back(Hourglass(w));
                 if (fileAnswers.empty()) return QString();
                 const QString a = fileAnswers.front();
                 fileAnswers.pop_front();
@@ -93,11 +102,12 @@ struct Start {
     QString cwd = QDir::currentPath();
     QTemporaryDir dir;
     QString ini;
-    RecordingPrompter prompter;
+    WatchingPrompter prompter;
     ScopedPrompter scoped{prompter};
     HourvaneData data;
     std::deque<QString> fileAnswers;
     std::vector<int> dialogKinds;
+    std::vector<bool> hourglassAsked;  // at each box and dialog of the main window: the hourglass was up
     std::vector<bool> transfers;
     QString startChoice;
     bool startDialogShown = false;
@@ -108,16 +118,6 @@ QAction* Action(QWidget& w, const char* name) {
     if (!a) qFatal("action %s missing", name);
     return a;
 }
-
-// A prompter that runs a callback whenever a box comes up (what the window does behind a box).
-class WatchingPrompter : public RecordingPrompter {
-public:
-    BoxAnswer Show(const BoxRequest& request) override {
-        if (OnShow) OnShow();
-        return RecordingPrompter::Show(request);
-    }
-    std::function<void()> OnShow;
-};
 
 // A mouse event on the week area at a point of it.
 void Mouse(QWidget* area, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
@@ -199,6 +199,8 @@ struct AddAndEdit {
 // The main window over an empty model-3 installation whose configuration file is "house.voz", with a
 // settings file in a folder of its own and every box recorded.
 struct BareWindow {
+    ~BareWindow() { QDir::setCurrent(cwd); }
+    QString cwd = QDir::currentPath();
     QTemporaryDir dir;
     RecordingPrompter prompter;
     ScopedPrompter scoped{prompter};
@@ -290,6 +292,80 @@ private slots:
         QCOMPARE(s.prompter.Boxes[2].Text, std::string(ConfigLoadedNoticeText));
         QCOMPARE(s.data.App.ConfigFileName, s.Path("house.voz"));
         w->close();
+    }
+
+    // Started in folder A with no configuration file stored, the installer picks B/house.voz at the prompt:
+    // the clock file is written beside it (a house.clk of another installation in A stays as it is), and
+    // Save As, Open and Read configuration file each move the working folder to the chosen file's folder,
+    // which the settings file keeps at the end. The prompts and the dialogs show the normal pointer.
+    void clockFileLiesBesideTheChosenConfigurationFile() {
+        Start s;
+        for (const char* folder : {"A", "B", "C", "D"}) QVERIFY(QDir(s.dir.path()).mkdir(folder));
+        const auto path = [&s](const char* name) { return QString::fromStdString(s.Path(name)); };
+        QVERIFY(QFile::copy(path("house.voz"), path("B/house.voz")));
+        QVERIFY(QFile::copy(path("house.voz"), path("D/garage.voz")));
+        zeb::testing::WriteFileBytes(s.Path("A/house.clk"), std::vector<std::uint8_t>(10, 'x'));
+        s.WriteIni("", 0, s.Path("A"));
+        s.prompter.Answers = {BoxAnswer::Ok, BoxAnswer::Ok};
+        s.fileAnswers = {path("B/house.voz")};
+        auto w = s.Run();
+        QVERIFY(w);
+        QCOMPARE(s.dialogKinds, std::vector<int>{2});
+        QCOMPARE(s.hourglassAsked, (std::vector<bool>{false, false, false}));  // prompt, dialog, notice
+        QVERIFY(!Hourglass(*w));
+        QCOMPARE(QDir::currentPath(), path("B"));
+        QCOMPARE(s.data.Clock.ClockState.ClkFileName, std::string("house.clk"));
+
+        w->LineEditor = [](int) { return true; };
+        w->mmuNieuw_Click(0);
+        w->mmuFileSave_Click();
+        QCOMPARE(s.dialogKinds, std::vector<int>{2});  // no Save As
+        QVERIFY(!s.data.Clock.ClockState.ClockModified);
+        QCOMPARE(QFileInfo(path("B/house.clk")).size(), qint64(ClockFileSize));
+        QCOMPARE(zeb::testing::ReadFileBytes(s.Path("A/house.clk")), std::vector<std::uint8_t>(10, 'x'));
+
+        s.fileAnswers = {path("C/week.clk")};
+        w->mmuFileSaveAs_Click();
+        QVERIFY(QFile::exists(path("C/week.clk")));
+        QCOMPARE(QDir::currentPath(), path("C"));
+        s.fileAnswers = {path("B/house.clk")};
+        w->mmuFileOpenCLK_Click();
+        QCOMPARE(s.data.Clock.ClockState.ClkFileName, s.Path("B/house.clk"));
+        QCOMPARE(QDir::currentPath(), path("B"));
+        s.fileAnswers = {path("D/garage.voz")};
+        w->mmuFileOpenVOZ_Click();
+        QCOMPARE(s.data.Clock.ClockState.ClkFileName, std::string("garage.clk"));
+        QCOMPARE(QDir::currentPath(), path("D"));
+        QCOMPARE(s.dialogKinds, (std::vector<int>{2, 1, 0, 2}));
+        for (bool hourglass : s.hourglassAsked) QVERIFY(!hourglass);
+
+        QVERIFY(w->close());
+        IniFile f;
+        QVERIFY(f.Load(s.ini.toStdString()));
+        QCOMPARE(f.Get("Global", "Path"), s.Path("D"));
+        QCOMPARE(f.Get("Clock", "VOZFile"), s.Path("D/garage.voz"));
+    }
+
+    // The tool's own Save As dialog refuses a name in a folder that does not exist, with a short message,
+    // and takes the next good name; it shows the normal pointer.
+    void saveAsDialogRefusesAFolderThatDoesNotExist() {
+        BareWindow t;
+        QVERIFY(QDir::setCurrent(t.dir.path()));
+        t.w->show();
+        t.w->mmuFileNew_Click();
+        t.w->LineEditor = [](int) { return true; };
+        t.w->mmuNieuw_Click(0);
+        zeb::test::FileDialogDriver driver({"no-such-folder/week.clk", "week"});
+        t.w->mmuFileSaveAs_Click();
+        QCOMPARE(driver.Seen, 1);
+        QCOMPARE(driver.Filters, (QStringList{"Klok bestanden (*.clk)", "All files (*)"}));
+        QCOMPARE(driver.Name, QString("house.clk"));
+        QCOMPARE(driver.Messages.size(), 1);
+        QVERIFY2(driver.Messages[0].contains("no-such-folder"), qPrintable(driver.Messages[0]));
+        QVERIFY(!driver.HourglassSeen);
+        QCOMPARE(t.data.Clock.ClockState.ClkFileName, t.dir.filePath("week.clk").toStdString());
+        QVERIFY(QFile::exists(t.dir.filePath("week.clk")));
+        QVERIFY(!t.data.Clock.ClockState.ClockModified);
     }
 
     void cancelAtTheFirstPromptEndsWithoutWritingTheSettings() {

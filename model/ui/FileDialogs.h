@@ -1,0 +1,28 @@
+#pragma once
+// The open and save dialogs of both programs.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace zeb {
+
+struct FileDialogSpec {
+    bool Save = false;
+    QStringList Filters;   // "Name (*.ext)", the first one chosen
+    QString Preset;        // the file name the dialog starts with; its folder, else the working folder
+    QString DefaultSuffix; // added to a name typed without one (save dialogs)
+};
+
+// Shows the dialog modally over parent and returns the chosen path, or "" when the installer cancelled.
+// Open: the file must exist. Save: its folder must exist; a name in a folder that does not exist is
+// refused with a short message and the dialog stays open; an existing file is replaced only after the
+// dialog has asked.
+QString RunFileDialog(QWidget* parent, const FileDialogSpec& spec);
+
+// The message of a save dialog for a name whose folder does not exist (Qt's own words, in the language
+// of Qt's translations).
+QString FolderNotFoundText(const QString& folder);
+
+}  // namespace zeb
