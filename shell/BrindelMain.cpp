@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
-#include <optional>
 
 #include "configfile/ConfigFile.h"
 #include "link/ui/FrmCom.h"
@@ -48,7 +47,7 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
 
     auto splash = std::make_unique<FrmStart>();
     splash->show();
-    std::optional<WaitPointer> loading(std::in_place);
+    WaitPointer loading;
     splash->repaint();
     QCoreApplication::processEvents();
 
@@ -62,7 +61,7 @@ std::unique_ptr<FrmBrindel> Main(ProgramData& data, const QStringList& arguments
     // The hourglass over the main window until the start has ended; the start dialog and every question
     // show the normal pointer.
     WaitPointer starting(main.get());
-    loading.reset();
+    loading.Release();
     splash.reset();
     main->show();
 

@@ -29,7 +29,6 @@
 #include "model/Reset.h"
 #include "model/Strings.h"
 #include "model/Utilities.h"
-#include "model/FilePaths.h"
 #include "model/Kinds.h"
 #include "model/ValueKinds.h"
 #include "model/ui/ApplyLanguage.h"
@@ -396,12 +395,7 @@ void FrmBrindel::DrawScreenInfo() {
 
 bool FrmBrindel::AskAndSave() {
     if (!InstallationModified()) return true;
-    BoxAnswer answer;
-    {
-        WaitingForInstaller waiting;
-        answer = AskSaveChanges(data_.App.ConfigFileName);
-    }
-    switch (answer) {
+    switch (WhileWaiting([this] { return AskSaveChanges(data_.App.ConfigFileName); })) {
         case BoxAnswer::Yes:
             MnuFileSave_Click();
             // Go on only when the changes were saved (a cancelled Save As keeps them unsaved).
@@ -428,12 +422,7 @@ void FrmBrindel::mnuFileNewNew_Click(int index) {
 }
 
 QString FrmBrindel::ChooseFile(bool save) {
-    QString chosen;
-    {
-        WaitingForInstaller waiting;
-        chosen = FileDialog ? FileDialog(save, fileDialogName_) : QString();
-    }
-    return QString::fromStdString(FollowChosenFile(chosen.toStdString()));
+    return ChooseFileThrough([&] { return FileDialog ? FileDialog(save, fileDialogName_) : QString(); });
 }
 
 void FrmBrindel::mnuFileOpen_Click() {

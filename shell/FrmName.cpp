@@ -1,6 +1,5 @@
 #include "shell/FrmName.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>

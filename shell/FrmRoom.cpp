@@ -1,6 +1,5 @@
 #include "shell/FrmRoom.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>

@@ -19,7 +19,6 @@
 #include "clocktool/ui/FrmClkEdit.h"
 #include "clocktool/ui/ClockWeekView.h"
 #include "link/ui/LiveLink.h"
-#include "model/FilePaths.h"
 #include "model/Installation.h"
 #include "model/NameTables.h"
 #include "model/Prompter.h"
@@ -371,15 +370,12 @@ void FrmKlokken::CmdTest_Click() {
 }
 
 std::optional<std::string> FrmKlokken::AskFile(int kind, const std::string& preset) {
-    QString chosen;
-    {
-        WaitingForInstaller waiting;
-        chosen = FileDialog ? FileDialog(kind, QString::fromStdString(preset)) : QString();
-    }
-    if (chosen.isEmpty()) return std::nullopt;
     // The working folder follows the dialog: a clock file named after the configuration file lies beside
     // the configuration file chosen last.
-    return FollowChosenFile(chosen.toStdString());
+    const QString chosen =
+        ChooseFileThrough([&] { return FileDialog ? FileDialog(kind, QString::fromStdString(preset)) : QString(); });
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.toStdString();
 }
 
 std::optional<std::string> FrmKlokken::ChooseClockFileToOpen() { return AskFile(0, {}); }

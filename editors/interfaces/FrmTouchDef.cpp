@@ -348,20 +348,14 @@ void FrmTouchDef::CboTypes_Click() {
             busy.Release();
             RefuseType();
             return;
-        case TypeChangeAction::AskThenChange: {
-            BoxAnswer answer;
-            {
-                WaitingForInstaller waiting;
-                answer = AskDataLost();
-            }
-            if (answer != BoxAnswer::Yes) {
+        case TypeChangeAction::AskThenChange:
+            if (WhileWaiting([] { return AskDataLost(); }) != BoxAnswer::Yes) {
                 busy.Release();
                 RefuseType();
                 return;
             }
             ApplyTypeChange(work_, newType, plan.ClearKeys);
             break;
-        }
         case TypeChangeAction::Change:
             ApplyTypeChange(work_, newType, plan.ClearKeys);
             break;

@@ -6,15 +6,20 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "model/FilePaths.h"
+#include "model/ui/WaitPointer.h"
+
 namespace zeb {
 
 namespace {
 
-// The folder of a chosen file, when it is not there; empty when it is.
-QString MissingFolderOf(const QString& path) {
-    if (path.isEmpty()) return {};
+// A name whose folder is not there is refused with the message, over parent; true when refused.
+bool RefuseMissingFolder(QWidget* parent, const QString& title, const QString& path) {
+    if (path.isEmpty()) return false;
     const QString folder = QFileInfo(path).absolutePath();
-    return QFileInfo(folder).isDir() ? QString() : folder;
+    if (QFileInfo(folder).isDir()) return false;
+    QMessageBox::warning(parent, title, FolderNotFoundText(folder));
+    return true;
 }
 
 // A save dialog that keeps itself open for a name in a folder that does not exist, as the open dialog
@@ -24,13 +29,8 @@ public:
     using QFileDialog::QFileDialog;
 
     void accept() override {
-        if (acceptMode() == QFileDialog::AcceptSave) {
-            const QString missing = MissingFolderOf(selectedFiles().value(0));
-            if (!missing.isEmpty()) {
-                QMessageBox::warning(this, windowTitle(), FolderNotFoundText(missing));
-                return;
-            }
-        }
+        if (acceptMode() == QFileDialog::AcceptSave && RefuseMissingFolder(this, windowTitle(), selectedFiles().value(0)))
+            return;
         QFileDialog::accept();
     }
 };
@@ -60,10 +60,13 @@ QString RunFileDialog(QWidget* parent, const FileDialogSpec& spec) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
         const QString chosen = dialog.selectedFiles().first();
         // A desktop's own dialog does not pass through accept() above: the same check, and it opens again.
-        const QString missing = spec.Save ? MissingFolderOf(chosen) : QString();
-        if (missing.isEmpty()) return chosen;
-        QMessageBox::warning(parent, dialog.windowTitle(), FolderNotFoundText(missing));
+        if (!spec.Save || !RefuseMissingFolder(parent, dialog.windowTitle(), chosen)) return chosen;
     }
+}
+
+QString ChooseFileThrough(const std::function<QString()>& dialog) {
+    const QString chosen = WhileWaiting(dialog);
+    return QString::fromStdString(FollowChosenFile(chosen.toStdString()));
 }
 
 }  // namespace zeb

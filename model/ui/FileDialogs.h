@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -24,5 +25,10 @@ QString RunFileDialog(QWidget* parent, const FileDialogSpec& spec);
 // The message of a save dialog for a name whose folder does not exist (Qt's own words, in the language
 // of Qt's translations).
 QString FolderNotFoundText(const QString& folder);
+
+// How both programs ask for a file: dialog (the program's own, or a test's stand-in) runs with the normal
+// pointer, and a file it returns moves the working folder to that file's folder (FollowChosenFile). The
+// chosen path made absolute, or "" when the installer cancelled.
+QString ChooseFileThrough(const std::function<QString()>& dialog);
 
 }  // namespace zeb

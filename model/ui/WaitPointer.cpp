@@ -36,6 +36,8 @@ public:
         Entry e;
         e.Id = ++lastId_;
         e.Modal = modal;
+        // A window deleted while shown ends its wait too.
+        if (modal) e.Gone = connect(modal, &QObject::destroyed, this, [this, id = e.Id] { Remove(id); });
         entries_.push_back(e);
         Apply();
         return e.Id;
@@ -61,11 +63,7 @@ protected:
         if (type == QEvent::Show) {
             // Only a wait that covers an hourglass matters.
             if (tracked != entries_.end() || !widget->isModal() || !HoldsAny()) return false;
-            const int id = AddWait(widget);
-            // A window deleted while shown ends its wait too.
-            const QMetaObject::Connection gone = connect(widget, &QObject::destroyed, this, [this, id] { Remove(id); });
-            for (Entry& e : entries_)
-                if (e.Id == id) e.Gone = gone;
+            AddWait(widget);
         } else if (tracked != entries_.end()) {
             Remove(tracked->Id);
         }

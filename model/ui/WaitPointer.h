@@ -45,4 +45,11 @@ private:
     int id_ = 0;
 };
 
+// Runs ask (a question, a dialog) as a wait for the installer and gives its answer.
+template <class Ask>
+auto WhileWaiting(Ask&& ask) {
+    WaitingForInstaller waiting;
+    return ask();
+}
+
 }  // namespace zeb

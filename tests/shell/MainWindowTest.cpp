@@ -41,7 +41,7 @@ namespace {
 
 using zeb::test::WatchingPrompter;
 
-bool Hourglass(const QWidget& w) { return zeb::test::Hourglass(&w); }
+using zeb::test::Hourglass;
 
 // A main window on its own program data, with scripted file dialogs and message boxes. The working
 // folder, which the file dialogs move, is put back afterwards.
@@ -388,9 +388,9 @@ private slots:
             t.w->mnuFileNewNew_Click(ModelIndex::Quilla);
             t.Modify();
             QStringList asked;  // what asked, and whether the hourglass was up then
-            t.prompter.OnShow = [&] { asked << QString("question %1").arg(Hourglass(*t.w)); };
+            t.prompter.OnShow = [&] { asked << QString("question %1").arg(Hourglass(t.w.get())); };
             t.w->FileDialog = [&](bool save, const QString&) {
-                asked << QString("%1 dialog %2").arg(save ? "save" : "open").arg(Hourglass(*t.w));
+                asked << QString("%1 dialog %2").arg(save ? "save" : "open").arg(Hourglass(t.w.get()));
                 return t.Path("saved.voz");  // Save As writes it, Open then reads it
             };
             t.prompter.Answers = {BoxAnswer::Yes};
@@ -400,7 +400,7 @@ private slots:
             if (open) expected << "open dialog 0";
             QCOMPARE(asked, expected);
             QVERIFY(QFile::exists(t.Path("saved.voz")));
-            QVERIFY(!Hourglass(*t.w));
+            QVERIFY(!Hourglass(t.w.get()));
         }
     }
 

@@ -55,7 +55,7 @@ namespace {
 
 using zeb::test::WatchingPrompter;
 
-bool Hourglass(const QWidget& w) { return zeb::test::Hourglass(&w); }
+using zeb::test::Hourglass;
 
 struct Start {
     Start() {
@@ -78,10 +78,10 @@ struct Start {
     std::unique_ptr<FrmKlokken> Run() {
         HourvaneStartHooks hooks;
         hooks.PrepareMainWindow = [this](FrmKlokken& w) {
-            prompter.OnShow = [this, &w] { hourglassAsked.push_back(Hourglass(w)); };
+            prompter.OnShow = [this, &w] { hourglassAsked.push_back(Hourglass(&w)); };
             w.FileDialog = [this, &w](int kind, const QString&) {
                 dialogKinds.push_back(kind);
-                hourglassAsked.push_back(Hourglass(w));
+                hourglassAsked.push_back(Hourglass(&w));
                 if (fileAnswers.empty()) return QString();
                 const QString a = fileAnswers.front();
                 fileAnswers.pop_front();
@@ -312,7 +312,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(s.dialogKinds, std::vector<int>{2});
         QCOMPARE(s.hourglassAsked, (std::vector<bool>{false, false, false}));  // prompt, dialog, notice
-        QVERIFY(!Hourglass(*w));
+        QVERIFY(!Hourglass(w.get()));
         QCOMPARE(QDir::currentPath(), path("B"));
         QCOMPARE(s.data.Clock.ClockState.ClkFileName, std::string("house.clk"));
 
