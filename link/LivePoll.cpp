@@ -88,30 +88,37 @@ void PollLiveStates(LivePollState& state, bool& liveReplySeen, const LivePollSet
         mode = nextMode;
         index = 0;
     };
+    // A query that could not be written (the port has gone, or its frame did not leave) will bring no
+    // answer: the poll falls back as for a silent unit, and the step 5 s later reopens the port.
+    auto ask = [&](int result) {
+        if (result != LiveNotWritten) return;
+        host.SetTimerInterval(LivePollIdleMs);
+        mode = LivePollReconnect;
+    };
     if (mode == LivePollRelays) {
         if (index > settings.MaxRelays) next(LivePollDimmers);
-        else link.GetRelayState(index++);
+        else ask(link.GetRelayState(index++));
     }
     if (mode == LivePollDimmers) {
         if (index > settings.MaxDimmers) next(LivePollProcessFunctions);
-        else link.GetDimmerLevel(index++);
+        else ask(link.GetDimmerLevel(index++));
     }
     if (mode == LivePollProcessFunctions) {
         if (index > LivePollLastProcessFunction) next(LivePollConditions);
-        else link.GetFunctionState(3, index++);
+        else ask(link.GetFunctionState(3, index++));
     }
     if (mode == LivePollConditions) {
         if (index > settings.MaxConditions) next(LivePollFlags);
-        else link.GetFunctionState(60, index++);
+        else ask(link.GetFunctionState(60, index++));
     }
     if (mode == LivePollFlags) {
         if (index > settings.MaxFlags) next(LivePollKeepAlive);
-        else link.GetFunctionState(15, index++);
+        else ask(link.GetFunctionState(15, index++));
     }
     if (mode == LivePollKeepAlive) {
         liveReplySeen = false;
         host.SetTimerInterval(LivePollIdleMs);
-        link.GetFunctionState(15, LivePollKeepAliveFlag);
+        ask(link.GetFunctionState(15, LivePollKeepAliveFlag));
     }
 }
 

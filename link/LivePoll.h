@@ -97,7 +97,8 @@ struct LivePollSettings {
 
 LivePollSettings LivePollSettingsOf(const Installation& inst, const AppStateRec& app);
 
-// One step of the poll.
+// One step of the poll. A query that the link could not write (LiveNotWritten) ends the sweep or the
+// keep-alive as a unit that fell silent does: mode 0, and the port is reopened 5 s later.
 void PollLiveStates(LivePollState& state, const LivePollSettings& settings, LivePollLink& link,
                     LivePollHost& host);
 // The same with the reply flag kept elsewhere (where the event handlers set it); state.LiveReplySeen is

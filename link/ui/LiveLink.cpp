@@ -32,6 +32,12 @@ LiveLink::LiveLink(QObject* parent)
     zebTimer_->setInterval(TickMs);
     connect(zebTimer_, &QTimer::timeout, this, &LiveLink::OnTimer);
     connect(zebComm_, &QSerialPort::readyRead, this, &LiveLink::OnComm);
+    // A device that has gone (unplugged, or the other end of the line closed) makes the port report the
+    // same error over and over and take no byte any more: it is closed, so that the link counts as closed
+    // (nothing more is written) and the poll reopens it.
+    connect(zebComm_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        if (error == QSerialPort::ResourceError && zebComm_->isOpen()) zebComm_->close();
+    });
 }
 
 LiveLink::~LiveLink() { EndComm(); }
@@ -108,11 +114,12 @@ int LiveLink::SendFrame(const std::vector<int>& payload) {
     if (!zebTimer_->isActive()) zebTimer_->start();
     timerTicked_ = false;
     // Wait until the frame has left, at the latest until the next tick; replies and other events are
-    // served meanwhile.
+    // served meanwhile. A frame that has not left by then (the port closed under it, or the line takes
+    // no byte) counts as not written.
     while (zebComm_->isOpen() && zebComm_->bytesToWrite() > 0 && !timerTicked_) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    return LiveSent;
+    return zebComm_->isOpen() && zebComm_->bytesToWrite() == 0 ? LiveSent : LiveNotWritten;
 }
 
 void LiveLink::OnComm() {

@@ -1,5 +1,6 @@
 #include "link/ui/LivePollTimer.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace zeb {
@@ -18,6 +19,11 @@ void LivePollTimer::SetEnabled(bool on) {
 }
 
 void LivePollTimer::Step() {
+    // A query waits for its frame to leave while events are served, and a tick or a resize may come in
+    // that wait: a step never starts inside another one (its own timer restarts with every change of
+    // interval, so Qt's own guard against a timer firing inside itself does not hold here).
+    if (stepping_) return;
+    const QScopedValueRollback<bool> inStep(stepping_, true);
     PollLiveStates(state_, replySeen_ ? *replySeen_ : state_.LiveReplySeen,
                    settings_ ? settings_() : LivePollSettings{}, link_, *this);
     emit Stepped();

@@ -35,7 +35,8 @@ public:
     // Where the live-link handlers keep LiveReplySeen; by default the state's own flag.
     void SetReplyFlag(bool* liveReplySeen) { replySeen_ = liveReplySeen; }
 
-    // One step of the poll (a tick, the main window's resize, the on-line test's restart).
+    // One step of the poll (a tick, the main window's resize, the on-line test's restart). A call made
+    // while a step runs (from the events served while a query waits) does nothing.
     void Step();
 
     // LivePollHost
@@ -56,6 +57,7 @@ private:
     LivePollAnimation animation_;
     bool* replySeen_ = nullptr;
     bool animationShown_ = false;  // used while no animation is attached
+    bool stepping_ = false;
 };
 
 }  // namespace zeb

@@ -159,6 +159,28 @@ TEST(LivePoll, FallsBackToReconnectWhenTheUnitFallsSilent) {
     EXPECT_TRUE(rig.timer.AnimationVisible());
 }
 
+TEST(LivePoll, AQueryNotWrittenFallsBackAtOnce) {
+    // The port goes in the middle of the sweep and again during the keep-alive: the query that cannot be
+    // written sets mode 0 at once, and the port is reopened and probed on the step 5 s later.
+    PollRig rig;
+    rig.RunUntil(7000 + 2 * LivePollSweepMs);
+    rig.link.open = false;
+    rig.link.calls.clear();
+    const std::int64_t t = 7000 + 3 * LivePollSweepMs;
+    rig.RunUntil(t + LivePollIdleMs);
+    EXPECT_EQ(rig.link.calls, (std::vector<Call>{{t, "q1:3"}, {t + 5000, "open"}, {t + 5000, "q1:1"}}));
+    EXPECT_EQ(rig.poll.LivePollMode, LivePollRelays);
+
+    const auto sweep = SweepCalls(t + 7000, rig.settings);
+    const std::int64_t k = sweep.back().At;
+    rig.RunUntil(k);
+    EXPECT_EQ(rig.poll.LivePollMode, LivePollKeepAlive);
+    rig.link.open = false;
+    rig.link.calls.clear();
+    rig.RunUntil(k + 2 * LivePollIdleMs);
+    EXPECT_EQ(rig.link.calls, (std::vector<Call>{{k + 5000, "q15:1"}, {k + 10000, "open"}, {k + 10000, "q1:1"}}));
+}
+
 TEST(LivePoll, StepEdgeCases) {
     {  // With the timer disabled a step changes nothing and sends nothing.
         PollRig rig;
@@ -174,6 +196,7 @@ TEST(LivePoll, StepEdgeCases) {
         rig.poll.LivePollMode = LivePollRelays;
         rig.poll.LivePollIndex = 97;
         rig.poll.LiveReplySeen = true;
+        rig.link.open = true;
         rig.Step();
         EXPECT_EQ(rig.link.calls.back().What, "q2:0");
         EXPECT_EQ(rig.poll.LivePollMode, LivePollDimmers);

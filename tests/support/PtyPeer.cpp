@@ -71,7 +71,7 @@ void PtyPeer::Run() {
         }
         const int64_t waitUs = std::max<int64_t>(0, next - now);
         timespec ts{static_cast<time_t>(waitUs / 1'000'000), static_cast<long>((waitUs % 1'000'000) * 1000)};
-        pollfd p{master_, POLLIN, 0};
+        pollfd p{master_, static_cast<short>(Deaf ? 0 : POLLIN), 0};
         const int ready = ::ppoll(&p, 1, &ts, nullptr);
         now = NowUs();
         if (ready > 0 && (p.revents & POLLIN)) {

@@ -27,6 +27,10 @@ public:
     void Stop();
     const std::string& SlavePath() const { return slavePath_; }
 
+    // While set the device reads nothing from the line: what the program writes stays in the line's
+    // buffer, and once that is full the program's bytes no longer leave its port.
+    std::atomic<bool> Deaf{false};
+
     // Runs f while the device is not handling a byte (to read or change the handler's state).
     template <typename F>
     auto With(F f) {
