@@ -574,7 +574,10 @@ void FrmBrindel::MnuCommunicationTransmit_Click() {
         if (!outl_->isHidden()) DrawOutputs();
         DrawScreenInfo();
     }
+    // Whatever the dialog did (sent, received, failed or cancelled), the poll starts over on the port
+    // at once: its old sweep would only go on against a port that is no longer open.
     conn_->start();
+    ReconnectPoll();
 }
 
 ShellDialogContext FrmBrindel::ShellContext() {
@@ -723,6 +726,11 @@ void FrmBrindel::showEvent(QShowEvent* event) {
 void FrmBrindel::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) ApplyWindowLanguage();
+}
+
+void FrmBrindel::ReconnectPoll() {
+    data_.LivePoll.LivePollMode = LivePollReconnect;
+    PollStep();
 }
 
 void FrmBrindel::PollStep() {

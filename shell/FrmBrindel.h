@@ -70,6 +70,10 @@ public:
     void MXocx_Flag(int nbr, int state);
     void MXocx_Condition(int nbr, int state);
 
+    // Starts the live-state poll over once the serial port is back from the transfer dialog: mode 0, and
+    // one step at once, which reopens the port.
+    void ReconnectPoll();
+
     // The unsaved-changes state (the enabled state of toolbar button 3).
     bool InstallationModified() const;
     void SetInstallationModified(bool on);

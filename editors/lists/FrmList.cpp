@@ -23,7 +23,6 @@
 #include "link/LivePoll.h"
 #include "link/ui/FrmCom.h"
 #include "link/ui/LiveLink.h"
-#include "link/ui/LivePollTimer.h"
 #include "model/Installation.h"
 #include "model/Kinds.h"
 #include "model/Prompter.h"
@@ -673,10 +672,7 @@ ListWindowServices ListServicesFor(QWidget* parent, const ShellDialogContext& ct
         if (w) w->Conn()->start();
     };
     s.ReconnectPoll = [w] {
-        if (!w) return;
-        w->Data().LivePoll.LivePollMode = LivePollReconnect;
-        if (Hooks().PollLiveStates) Hooks().PollLiveStates();
-        else w->Poll()->Step();
+        if (w) w->ReconnectPoll();
     };
     s.ShowTestTransferDialog = [w](QWidget* dialogParent) {
         if (!w) return TransferOutcome{};

@@ -10,8 +10,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstring>
+
 #include "centraltables/CentralTables.h"
+#include "link/LivePoll.h"
 #include "link/ui/FrmCom.h"
+#include "link/ui/LiveLink.h"
+#include "link/ui/LivePollTimer.h"
 #include "model/IniFile.h"
 #include "model/Prompter.h"
 #include "model/Strings.h"
@@ -21,6 +27,7 @@
 #include "shell/ShellHooks.h"
 #include "tests/support/PtyPeer.h"
 #include "tests/support/SimCentral.h"
+#include "tests/support/SimLive.h"
 #include "tests/support/TablesFixture.h"
 
 using namespace zeb;
@@ -73,12 +80,25 @@ private:
     QTimer timer_;
 };
 
+// A unit that speaks the transfer protocol or the live link on one line, whichever it is switched to.
+class SwitchedUnit : public sim::ByteHandler {
+public:
+    SwitchedUnit(sim::ByteHandler& transfer, sim::ByteHandler& live) : transfer_(transfer), live_(live) {}
+    void OnByte(uint8_t b, sim::SimOutput& out) override { (Live ? live_ : transfer_).OnByte(b, out); }
+    bool Live = true;
+
+private:
+    sim::ByteHandler& transfer_;
+    sim::ByteHandler& live_;
+};
+
 }  // namespace
 
 class TransmitTest : public QObject {
     Q_OBJECT
 private slots:
     void sendThenReceive();
+    void pollStartsOverAfterTheDialog();
 };
 
 void TransmitTest::sendThenReceive() {
@@ -143,6 +163,71 @@ void TransmitTest::sendThenReceive() {
                            now.CommBlocks[static_cast<size_t>(t)].TxArea.Data.begin() +
                                other.CommBlocks[static_cast<size_t>(t)].TxArea.Len,
                            other.CommBlocks[static_cast<size_t>(t)].TxArea.Data.begin()));
+    Hooks() = ShellHooks{};
+}
+
+// The poll was in the middle of its sweep when Transmit lent the port to the transfer dialog. Whatever
+// the dialog did (a send, a cancel), the poll starts over at once: the port is open again and probed when
+// Transmit returns, and the on-line test's next switch reaches the unit.
+void TransmitTest::pollStartsOverAfterTheDialog() {
+    SetLanguageOffset(0);
+    QTemporaryDir dir;
+    const std::string ini = dir.filePath("Brindel.ini").toStdString();
+    qputenv("ZEB_INI", QByteArray::fromStdString(ini));
+    sim::SimCentralConfig config;
+    config.Settings.CallBackPassword = "TESTWORD";
+    QVERIFY(WriteSetting("Link", "CallBackPassword", "TESTWORD", ini));
+    sim::SimCentral central(config);
+    sim::SimLive live;
+    SwitchedUnit unit(central, live);
+    sim::PtyPeer peer(unit);
+    QVERIFY(peer.Start());
+    QVERIFY(WriteSetting("Ports", "COM2", peer.SlavePath(), ini));
+
+    RecordingPrompter prompter;
+    ScopedPrompter scoped(prompter);
+    ProgramData& data = Program();
+    data = ProgramData{};
+    data.Inst = zebtest::EmptyInstallation(3);
+    data.Inst.SystemSettings.BaudRate = 19200;
+    data.App.ComPortNumber = 2;
+    Hooks() = ShellHooks{};
+    RegisterProgramWindows();
+    FrmBrindel window(data);
+    auto liveFrames = [&] { return peer.With([&] { return live.Frames; }); };
+
+    // The poll connects as at start-up and sweeps.
+    window.Conn()->start();
+    window.Poll()->Step();
+    QVERIFY(QTest::qWaitFor([&] { return data.LivePoll.LivePollMode == LivePollRelays && data.LivePoll.LivePollIndex >= 3; },
+                            5000));
+
+    for (const char* button : {"cmdSendOK", "cmdSendCancel"}) {
+        peer.With([&] { unit.Live = std::strcmp(button, "cmdSendOK") != 0; });
+        const size_t framesBefore = liveFrames().size();
+        {
+            TransferDialogDriver driver(button);
+            window.MnuCommunicationTransmit_Click();
+            QVERIFY(driver.Pressed);
+            QVERIFY2(!driver.TimedOut, button);
+        }
+        peer.With([&] { unit.Live = true; });
+        QVERIFY2(window.MXocx()->IsOpen(), button);
+        QVERIFY(window.Conn()->isActive());
+        QCOMPARE(data.LivePoll.LivePollMode, LivePollRelays);
+        QCOMPARE(data.LivePoll.LivePollIndex, 0);
+        QCOMPARE(window.MXocx()->SetRelay(2, 1), 0);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const auto frames = liveFrames();
+                return std::find(frames.begin() + static_cast<std::ptrdiff_t>(framesBefore), frames.end(),
+                                 sim::LiveFrameBytes({1, 1, 2, 1})) != frames.end();
+            },
+            2000));
+    }
+    QCOMPARE(peer.With([&] { return central.CompletedTransfers; }), 1);
+    QVERIFY(prompter.Boxes.empty());
+    window.Conn()->stop();
     Hooks() = ShellHooks{};
 }
 
