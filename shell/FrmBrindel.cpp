@@ -422,7 +422,10 @@ void FrmBrindel::mnuFileNewNew_Click(int index) {
 }
 
 QString FrmBrindel::ChooseFile(bool save) {
-    return ChooseFileThrough([&] { return FileDialog ? FileDialog(save, fileDialogName_) : QString(); });
+    // An installation without a file (the reader refused the last one opened) is saved under a name the
+    // installer gives: the save dialog does not offer the refused file's name.
+    const QString start = save && data_.App.ConfigFileName.empty() ? QString() : fileDialogName_;
+    return ChooseFileThrough([&] { return FileDialog ? FileDialog(save, start) : QString(); });
 }
 
 void FrmBrindel::mnuFileOpen_Click() {
@@ -470,7 +473,9 @@ SaveStatus FrmBrindel::SaveInstallationTo(const QString& path) {
 }
 
 void FrmBrindel::MnuFileSave_Click() {
-    if (fileDialogName_ == QString::fromStdString(MakeVozFileName(data_.Inst.CentralModel))) {
+    // The default name, or no name at all, is no file to write to yet: Save asks for one.
+    if (data_.App.ConfigFileName.empty() ||
+        fileDialogName_ == QString::fromStdString(MakeVozFileName(data_.Inst.CentralModel))) {
         MnuFileSaveAs_Click();
         return;
     }

@@ -337,6 +337,45 @@ private slots:
         QVERIFY(t.data->Inst.Flags[0].Name.IsBlank());
     }
 
+    // A file that is no configuration file is refused and leaves the installation without a file name:
+    // Save then asks for a name, without offering the refused file's, and writes nothing else.
+    void saveWithoutAFileNameAsksForOne() {
+        Window t;
+        const QString notes = t.Path("notes.txt");
+        {
+            QFile f(notes);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Shopping list\n");
+        }
+        t.answers << notes;
+        t.w->mnuFileOpen_Click();
+        QCOMPARE(t.prompter.Boxes.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(t.prompter.Boxes[0].Text), QString("No BRINDEL file!"));
+        QVERIFY(t.data->App.ConfigFileName.empty());
+
+        t.Modify();
+        t.dialogs.clear();
+        t.w->MnuFileSave_Click();  // cancelled: nothing is written, the changes stay
+        QCOMPARE(t.dialogs, QStringList{"save "});
+        QCOMPARE(t.prompter.Boxes.size(), size_t(1));
+        QVERIFY(t.w->InstallationModified());
+
+        t.answers << t.Path("house.voz");
+        t.w->MnuFileSave_Click();
+        QCOMPARE(t.dialogs, (QStringList{"save ", "save "}));
+        QCOMPARE(t.prompter.Boxes.size(), size_t(1));
+        QVERIFY(!t.w->InstallationModified());
+        QCOMPARE(QString::fromStdString(t.data->App.ConfigFileName), t.Path("house.voz"));
+        Installation back;
+        AppStateRec app;
+        app.ConfigFileName = t.Path("house.voz").toStdString();
+        QCOMPARE(int(LoadInstallationFile(back, app, {})), int(LoadStatus::Loaded));
+        QVERIFY(back.Flags[0].Name.Trimmed() == "Changed");
+        QFile f(notes);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("Shopping list\n"));
+    }
+
     // Every file dialog that returns a file makes its folder the working folder, at once (a Save As whose
     // file then cannot be written moves it too); the settings file keeps the last one at the end.
     void workingFolderFollowsTheFileDialogs() {
