@@ -141,9 +141,13 @@ void FrmPrint::CmdOkClick() {
     accept();
 }
 
-void ShowPrintDialog(QWidget* parent, const Installation& inst, const AppStateRec& app, QPrinter& printer) {
-    FrmPrint dialog(inst, app, printer, parent);
-    dialog.exec();
+void ShowPrintDialog(QWidget* parent, const Installation& inst, const AppStateRec& app,
+                     std::unique_ptr<QPrinter>& printer) {
+    {
+        FrmPrint dialog(inst, app, *printer, parent);
+        dialog.exec();
+    }
+    KeepPrinterUsable(printer);
 }
 
 }  // namespace zeb

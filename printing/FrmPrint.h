@@ -47,7 +47,10 @@ private:
     ReportOutcome outcome_ = ReportOutcome::Cancelled;
 };
 
-// File, Print...: shows the print dialog modally over parent.
-void ShowPrintDialog(QWidget* parent, const Installation& inst, const AppStateRec& app, QPrinter& printer);
+// File, Print...: shows the print dialog modally over parent and prints on printer. A printer that a
+// failed run has left unusable is replaced by one with the same choices (KeepPrinterUsable), so that the
+// next Printer Setup and the next print take effect.
+void ShowPrintDialog(QWidget* parent, const Installation& inst, const AppStateRec& app,
+                     std::unique_ptr<QPrinter>& printer);
 
 }  // namespace zeb

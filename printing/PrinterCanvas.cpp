@@ -7,6 +7,31 @@
 
 namespace zeb {
 
+void KeepPrinterUsable(std::unique_ptr<QPrinter>& printer) {
+    if (!printer || printer->printerState() != QPrinter::Active) return;
+    const QPrinter& old = *printer;
+    auto fresh = std::make_unique<QPrinter>();
+    fresh->setOutputFormat(old.outputFormat());
+    if (old.outputFormat() == QPrinter::NativeFormat) fresh->setPrinterName(old.printerName());
+    // An empty name would switch the printer to the system's printers.
+    if (!old.outputFileName().isEmpty()) fresh->setOutputFileName(old.outputFileName());
+    fresh->setResolution(old.resolution());
+    fresh->setPageLayout(old.pageLayout());
+    fresh->setFullPage(old.fullPage());
+    fresh->setColorMode(old.colorMode());
+    fresh->setCopyCount(old.copyCount());
+    fresh->setCollateCopies(old.collateCopies());
+    fresh->setDuplex(old.duplex());
+    fresh->setPageOrder(old.pageOrder());
+    fresh->setPaperSource(old.paperSource());
+    fresh->setPrintRange(old.printRange());
+    fresh->setPageRanges(old.pageRanges());
+    if (old.fromPage() > 0) fresh->setFromTo(old.fromPage(), old.toPage());
+    fresh->setDocName(old.docName());
+    fresh->setCreator(old.creator());
+    printer = std::move(fresh);
+}
+
 PrinterCanvas::PrinterCanvas(QPrinter& printer, std::function<QImage(int)> pictures)
     : printer_(printer), pictures_(std::move(pictures)) {
     const QRectF area = printer_.pageRect(QPrinter::Millimeter);

@@ -25,6 +25,13 @@ class QPrinter;
 
 namespace zeb {
 
+// A printer on which the start of a document failed can stay active (a PDF printer without a file name
+// does): it then refuses every setting from then on (its file, its name, colour, copies) and every later
+// document, and nothing brings it back. Such a printer is replaced by a new one that keeps the choices
+// made on it (format, printer or file, page layout, colour, copies, duplex, range, resolution, ...); a
+// printer in any other state is left as it is.
+void KeepPrinterUsable(std::unique_ptr<QPrinter>& printer);
+
 class PrinterCanvas : public ReportCanvas {
 public:
     // pictures: the image of canvas picture number n (an interface type), drawn scaled to its size in mm;

@@ -109,7 +109,7 @@ void RegisterProgramWindows() {
     // The report is printed on the printer chosen with the main window's Printer Setup.
     Hooks().ShowPrintDialog = [](QWidget* parent) {
         ProgramData& data = Program();
-        static QPrinter fallback;
+        static auto fallback = std::make_unique<QPrinter>();
         auto* main = qobject_cast<FrmBrindel*>(parent);
         ShowPrintDialog(parent, data.Inst, data.App, main ? main->Printer() : fallback);
     };

@@ -495,7 +495,7 @@ void FrmBrindel::MnuFilePrint_Click() {
 }
 
 void FrmBrindel::MnuFilePrinterSetup_Click() {
-    QPrintDialog dialog(&printer_, this);
+    QPrintDialog dialog(printer_.get(), this);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.exec();
 }

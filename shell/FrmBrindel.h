@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPrinter>
 #include <functional>
+#include <memory>
 
 #include "configfile/ConfigFile.h"
 #include "shell/ProgramData.h"
@@ -100,7 +101,9 @@ public:
     ShellDialogContext ShellContext();
 
     ProgramData& Data() { return data_; }
-    QPrinter& Printer() { return printer_; }
+    // The printer chosen with Printer Setup; a failed print may put a new one with the same choices in
+    // its place.
+    std::unique_ptr<QPrinter>& Printer() { return printer_; }
     QTreeWidget* Outl() const { return outl_; }
     QTimer* Conn() const { return conn_; }
     LiveLink* MXocx() const { return mxocx_; }
@@ -132,7 +135,7 @@ private:
     void PollStep();
 
     ProgramData& data_;
-    QPrinter printer_;
+    std::unique_ptr<QPrinter> printer_ = std::make_unique<QPrinter>();
     QString fileDialogName_;
     bool endProgramOnUnload_ = false;
     bool building_ = false;

@@ -7,11 +7,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "model/Installation.h"
 #include "model/NameTables.h"
@@ -233,6 +235,58 @@ private slots:
         QVERIFY2(boxes.Texts[0].startsWith("The report could not be written whole to " + pdf), qPrintable(boxes.Texts[0]));
         QCOMPARE(ReadAll(pdf), previous);
         QCOMPARE(QDir(target.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+    }
+
+    // A printer whose document could not start (a PDF printer without a file) stays active and would
+    // refuse every later setting: it is replaced by one with the installer's choices, which takes a file
+    // and prints there. A printer that is not stuck stays the same object.
+    void aStuckPrinterIsReplacedKeepingItsChoices() {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(12, 8, 12, 8),
+                                           QPageLayout::Millimeter));
+        printer->setColorMode(QPrinter::GrayScale);
+        printer->setCopyCount(3);
+        printer->setCollateCopies(false);
+        printer->setPageOrder(QPrinter::LastPageFirst);
+        printer->setFromTo(2, 4);
+        printer->setDocName("House report");
+        printer->setCreator("Installer");
+        const int resolution = printer->resolution();
+        const QPrinter* kept = printer.get();
+        KeepPrinterUsable(printer);
+        QCOMPARE(printer.get(), kept);
+
+        {
+            QPainter painter;
+            QVERIFY(!painter.begin(printer.get()));
+        }
+        QCOMPARE(printer->printerState(), QPrinter::Active);
+        KeepPrinterUsable(printer);
+        QVERIFY(printer.get() != kept);
+        QCOMPARE(printer->printerState(), QPrinter::Idle);
+        QCOMPARE(printer->outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::A5);
+        QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Landscape);
+        QCOMPARE(printer->pageLayout().margins(QPageLayout::Millimeter), QMarginsF(12, 8, 12, 8));
+        QCOMPARE(printer->colorMode(), QPrinter::GrayScale);
+        QCOMPARE(printer->copyCount(), 3);
+        QCOMPARE(printer->collateCopies(), false);
+        QCOMPARE(printer->pageOrder(), QPrinter::LastPageFirst);
+        QCOMPARE(printer->fromPage(), 2);
+        QCOMPARE(printer->toPage(), 4);
+        QCOMPARE(printer->docName(), QString("House report"));
+        QCOMPARE(printer->creator(), QString("Installer"));
+        QCOMPARE(printer->resolution(), resolution);
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("report.pdf");
+        printer->setOutputFileName(pdf);
+        QCOMPARE(printer->outputFileName(), pdf);
+        PrinterCanvas canvas(*printer);
+        canvas.DrawText(10, 10, ReportFont{}, "Relays");
+        QVERIFY(canvas.EndDoc());
+        QVERIFY(QFile::exists(pdf));
     }
 
     void busyWindowWhilePrinting() {
