@@ -46,6 +46,15 @@ std::string ClockFileNameFromConfig(const std::string& configFileName) {
     return name + ".clk";
 }
 
+std::string ClockFileBesideConfig(const std::string& configFileName) {
+    const std::string name = ClockFileNameFromConfig(configFileName);
+    if (name.empty()) return {};
+    std::error_code ec;
+    const std::filesystem::path config = std::filesystem::absolute(std::filesystem::path(configFileName), ec);
+    if (ec) return name;
+    return (config.parent_path() / name).lexically_normal().string();
+}
+
 std::string ImpossibleLinesText(int count) {
     static constexpr OwnText text{
         "Clock lines of this file that name a date or time that does not exist were removed from the table: %1.",
@@ -80,9 +89,13 @@ BoxRequest DeleteLineQuestion(const Installation& inst, const ClockLine& line) {
 ClockCommands::ClockCommands(ClockData& data, Installation& inst, AppStateRec& app, ClockToolView& view)
     : Now(PcLocalTime), data_(data), inst_(inst), app_(app), view_(view) {}
 
+std::string ClockCommands::ShownClockFileName() const {
+    return nameDerived_ ? FileNameOfPath(data_.ClockState.ClkFileName) : data_.ClockState.ClkFileName;
+}
+
 bool ClockCommands::SaveQuestion() {
     if (!data_.ClockState.ClockModified) return true;
-    switch (AskSaveClockChanges(data_.ClockState.ClkFileName)) {
+    switch (AskSaveClockChanges(ShownClockFileName())) {
     case BoxAnswer::Yes:
         FileSave();
         return !data_.ClockState.ClockModified;
@@ -94,7 +107,7 @@ bool ClockCommands::SaveQuestion() {
 void ClockCommands::FileNew() {
     if (!SaveQuestion()) return;
     data_.ClockState.ClkFormatFlag = ClockFileFormat;
-    data_.ClockState.ClkFileName = ClockFileNameFromConfig(app_.ConfigFileName);
+    data_.ClockState.ClkFileName = ClockFileBesideConfig(app_.ConfigFileName);
     nameDerived_ = true;
     ClearClockTable(data_);
     view_.SetBusyPointer(false);
@@ -177,7 +190,7 @@ void ClockCommands::FileOpenConfig() {
     if (chosen && !chosen->empty()) {
         app_.ConfigFileName = *chosen;
         LoadConfigFile();
-        data_.ClockState.ClkFileName = ClockFileNameFromConfig(app_.ConfigFileName);
+        data_.ClockState.ClkFileName = ClockFileBesideConfig(app_.ConfigFileName);
         nameDerived_ = true;
     }
     view_.SetBusyPointer(false);

@@ -7,10 +7,12 @@
 //
 // Where this differs from the tool as it always behaved:
 // - Delete and a completed Receive mark the table modified, so closing afterwards asks to save.
-// - After New (and at start) the clock file's name is derived from the configuration file and lies in the
-//   working folder, which the window's file dialogs move to the folder of the file chosen (so beside the
-//   configuration file chosen last); a Save under that name never overwrites an existing file without
-//   asking: it offers Save As (whose dialog asks before replacing).
+// - After New, after reading a configuration file and at start, the clock file is named after the
+//   configuration file and lies beside it: its folder is fixed when the name is made, so neither a dialog
+//   that moved the working folder afterwards (a refused Open, a failed Save As) nor the settings' Path
+//   carries it elsewhere. The caption and the save question show that name alone. A Save under that name
+//   never overwrites an existing file without asking: it offers Save As (whose dialog asks before
+//   replacing).
 // - Save and Save As take the chosen name only once the file is written whole: after a failed write the
 //   name, the caption and every file stay as they were, and the message names the file and says so.
 // - Open of a file that is not a clock file (or is damaged or unreadable) changes nothing: the table, the
@@ -69,6 +71,9 @@ public:
 // followed by ".clk" ("house.voz" and "C:\plans\house.voz" give "house.clk"; "house" gives "house.clk");
 // empty for an empty name.
 std::string ClockFileNameFromConfig(const std::string& configFileName);
+// That name in the configuration file's folder, made absolute (a configuration file named without a folder,
+// or with a relative one, is taken from the working folder of this moment); empty for an empty name.
+std::string ClockFileBesideConfig(const std::string& configFileName);
 // The part of a path after its last "/" or "\" (the whole path when it has neither).
 std::string FileNameOfPath(const std::string& path);
 
@@ -128,6 +133,8 @@ public:
 
     // True while ClkFileName was derived from the configuration file and no save or open confirmed it.
     bool ClockNameDerived() const { return nameDerived_; }
+    // ClkFileName as the caption and the save question show it: the name alone while it is derived.
+    std::string ShownClockFileName() const;
 
 private:
     bool WriteTo(const std::string& name);

@@ -19,9 +19,9 @@ std::string ResolveLinkTarget(const std::string& path);
 void IgnoreFileSizeSignal();
 
 // The working folder follows the file dialogs: once a dialog has returned a file, the working folder is
-// that file's folder, so that the next dialog starts there and a file named without a folder (the clock
-// file named after the configuration file) lies beside it. Returns the chosen path made absolute against
-// the folder it was chosen in (empty for an empty path); a folder that cannot be entered is left as it is.
+// that file's folder, so that the next dialog without a folder of its own starts there. Returns the chosen
+// path made absolute against the folder it was chosen in (empty for an empty path); a folder that cannot
+// be entered is left as it is.
 std::string FollowChosenFile(const std::string& chosen);
 
 }  // namespace zeb

@@ -342,7 +342,7 @@ void FrmKlokken::Tlb_ButtonClick(const QString& key) {
 
 void FrmKlokken::GlobalTimer_Timer() {
     if (QAction* save = ToolbarButton(5)) save->setEnabled(data_.ClockState.ClockModified);
-    const QString caption = "HOURVANE - " + QString::fromStdString(data_.ClockState.ClkFileName);
+    const QString caption = "HOURVANE - " + QString::fromStdString(commands_.ShownClockFileName());
     if (windowTitle() != caption) setWindowTitle(caption);
     lblBrindel_[0]->setText(QString::fromStdString(GetText(1008)) + ":");
     lblBrindel_[1]->setText(QString::fromStdString(FileNameOfPath(app_.ConfigFileName)));
@@ -370,8 +370,7 @@ void FrmKlokken::CmdTest_Click() {
 }
 
 std::optional<std::string> FrmKlokken::AskFile(int kind, const std::string& preset) {
-    // The working folder follows the dialog: a clock file named after the configuration file lies beside
-    // the configuration file chosen last.
+    // The working folder follows the dialog, so the next dialog without a folder of its own opens there.
     const QString chosen =
         ChooseFileThrough([&] { return FileDialog ? FileDialog(kind, QString::fromStdString(preset)) : QString(); });
     if (chosen.isEmpty()) return std::nullopt;

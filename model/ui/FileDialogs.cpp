@@ -47,7 +47,11 @@ QString RunFileDialog(QWidget* parent, const FileDialogSpec& spec) {
     CheckedFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("File"));
     dialog.setNameFilters(spec.Filters);
-    if (!spec.Preset.isEmpty()) dialog.selectFile(spec.Preset);
+    // Always a folder of our own: left alone, Qt opens the folder that the last dialog showed (even one of
+    // an earlier run), which need not be the working folder that the last chosen file set.
+    const QFileInfo preset(spec.Preset);
+    dialog.setDirectory(spec.Preset.isEmpty() ? QDir::currentPath() : preset.absolutePath());
+    if (!spec.Preset.isEmpty()) dialog.selectFile(preset.fileName());
     if (spec.Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

@@ -12,7 +12,8 @@ namespace zeb {
 struct FileDialogSpec {
     bool Save = false;
     QStringList Filters;   // "Name (*.ext)", the first one chosen
-    QString Preset;        // the file name the dialog starts with; its folder, else the working folder
+    QString Preset;        // the file name the dialog starts with; it opens in the preset's folder, and in
+                           // the working folder for a preset without one (or no preset)
     QString DefaultSuffix; // added to a name typed without one (save dialogs)
 };
 

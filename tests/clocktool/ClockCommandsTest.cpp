@@ -119,7 +119,7 @@ TEST(ClockCommands, StateTable) {
          [](CommandsFixture& f) {
              EXPECT_FALSE(f.data.ClockTable[2].IsUsed());
              EXPECT_TRUE(f.data.ClockState.ClockModified);
-             EXPECT_EQ(f.data.ClockState.ClkFileName, "house.clk");
+             EXPECT_EQ(f.data.ClockState.ClkFileName, f.folder.Path("house.clk"));
              EXPECT_EQ(f.data.ClockState.ClkFormatFlag, 1);
              ASSERT_EQ(f.prompter.Boxes.size(), 1u);
              EXPECT_EQ(f.prompter.Boxes[0].Text, "File house.clk is changed!\n\rSave now?");
@@ -159,7 +159,7 @@ TEST(ClockCommands, StateTable) {
          [](CommandsFixture& f) {
              EXPECT_TRUE(f.data.ClockTable[5].IsUsed());
              EXPECT_TRUE(f.data.ClockState.ClockModified);
-             EXPECT_EQ(f.data.ClockState.ClkFileName, "house.clk");
+             EXPECT_EQ(f.data.ClockState.ClkFileName, f.folder.Path("house.clk"));
              EXPECT_EQ(f.view.Redraws, 1);
          }},
         {"Open of a clock file: the table from the file, not modified",
@@ -235,7 +235,7 @@ TEST(ClockCommands, StateTable) {
              EXPECT_EQ(f.prompter.Boxes[1].Text, "NO ZEB Clock file!");
              EXPECT_TRUE(f.data.ClockTable[3].IsUsed());
              EXPECT_TRUE(f.data.ClockState.ClockModified);
-             EXPECT_EQ(f.data.ClockState.ClkFileName, "house.clk");
+             EXPECT_EQ(f.data.ClockState.ClkFileName, f.folder.Path("house.clk"));
          }},
         {"Add without a configuration file: the Dutch message and nothing else",
          [](CommandsFixture& f) { f.inst.ModelLimits.MaxClockLines = 0; }, {},
@@ -341,7 +341,7 @@ TEST(ClockCommands, StateTable) {
          [](CommandsFixture& f) { f.commands.Receive(); },
          [](CommandsFixture& f) {
              EXPECT_TRUE(f.data.ClockState.ClockModified);
-             EXPECT_EQ(f.data.ClockState.ClkFileName, "house.clk");
+             EXPECT_EQ(f.data.ClockState.ClkFileName, f.folder.Path("house.clk"));
              EXPECT_EQ(f.view.Redraws, 1);
              EXPECT_EQ(f.view.Clears, 1);  // nothing of the old selection holds
          }},
@@ -369,7 +369,7 @@ TEST(ClockCommands, StateTable) {
          [](CommandsFixture& f) {
              EXPECT_TRUE(f.prompter.Boxes.empty());
              EXPECT_EQ(f.app.ConfigFileName, f.folder.Path("villa.voz"));
-             EXPECT_EQ(f.data.ClockState.ClkFileName, "villa.clk");
+             EXPECT_EQ(f.data.ClockState.ClkFileName, f.folder.Path("villa.clk"));
              EXPECT_EQ(f.inst.ModelLimits.MaxClockLines, 100);
              EXPECT_TRUE(f.data.ClockTable[70].IsUsed());
              EXPECT_TRUE(f.data.ClockState.ClockModified);
@@ -380,7 +380,7 @@ TEST(ClockCommands, StateTable) {
          [](CommandsFixture& f) { f.commands.FileOpenConfig(); },
          [](CommandsFixture& f) {
              EXPECT_EQ(f.app.ConfigFileName, f.folder.Path("house.voz"));
-             EXPECT_EQ(f.data.ClockState.ClkFileName, "house.clk");
+             EXPECT_EQ(f.data.ClockState.ClkFileName, f.folder.Path("house.clk"));
          }},
     };
     for (const CommandCase& c : cases) {
@@ -407,7 +407,7 @@ TEST(ClockCommands, SaveAfterNewNeverOverwritesAnExistingFile) {
     // The derived name exists already: Save offers Save As, preset with that name; cancelling writes nothing.
     f.view.SaveAnswers.push_back(std::nullopt);
     EXPECT_FALSE(f.commands.FileSave());
-    EXPECT_EQ(f.view.SavePresets, std::vector<std::string>{"house.clk"});
+    EXPECT_EQ(f.view.SavePresets, std::vector<std::string>{f.folder.Path("house.clk")});
     EXPECT_EQ(ReadFileBytes(f.folder.Path("house.clk")), keep);
     EXPECT_TRUE(f.data.ClockState.ClockModified);
 
@@ -420,13 +420,16 @@ TEST(ClockCommands, SaveAfterNewNeverOverwritesAnExistingFile) {
     EXPECT_TRUE(f.commands.FileSave());
     EXPECT_EQ(f.view.SavePresets.size(), 2u);
 
-    // A derived name whose file does not exist yet is written directly.
-    f.app.ConfigFileName = "/elsewhere/cottage.voz";
+    // A derived name whose file does not exist yet is written directly, beside the configuration file and
+    // not in the working folder.
+    std::filesystem::create_directory(f.folder.Path("elsewhere"));
+    f.app.ConfigFileName = f.folder.Path("elsewhere/cottage.voz");
     f.commands.FileNew();
     f.data.ClockState.ClockModified = true;
     EXPECT_TRUE(f.commands.FileSave());
     EXPECT_EQ(f.view.SavePresets.size(), 2u);
-    EXPECT_EQ(ReadFileBytes(f.folder.Path("cottage.clk")).size(), ClockFileSize);
+    EXPECT_EQ(ReadFileBytes(f.folder.Path("elsewhere/cottage.clk")).size(), ClockFileSize);
+    EXPECT_FALSE(std::filesystem::exists(f.folder.Path("cottage.clk")));
     std::filesystem::current_path(previousDir);
 }
 
@@ -440,6 +443,16 @@ TEST(ClockCommands, ClockFileNameFromTheConfigurationFile) {
         {"", ""},
     };
     for (const auto& [config, clk] : cases) EXPECT_EQ(ClockFileNameFromConfig(config), clk) << config;
+    // Beside the configuration file: a folder given with it is kept, else the working folder's is taken.
+    const std::string here = std::filesystem::current_path().string();
+    const std::pair<std::string, std::string> beside[] = {
+        {"/home/installer/plans/house.voz", "/home/installer/plans/house.clk"},
+        {"/home/installer/plans/../house.voz", "/home/installer/house.clk"},
+        {"house.voz", here + "/house.clk"},
+        {"plans/house", here + "/plans/house.clk"},
+        {"", ""},
+    };
+    for (const auto& [config, clk] : beside) EXPECT_EQ(ClockFileBesideConfig(config), clk) << config;
     EXPECT_EQ(FileNameOfPath("/home/installer/house.voz"), "house.voz");
     EXPECT_EQ(FileNameOfPath("C:\\plans\\house.voz"), "house.voz");
     EXPECT_EQ(FileNameOfPath("house.voz"), "house.voz");

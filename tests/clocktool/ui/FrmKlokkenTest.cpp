@@ -232,9 +232,12 @@ private slots:
         qputenv("ZEB_INI", iniDir_.filePath("Brindel.ini").toUtf8());
     }
 
+    // The stored configuration file lies outside the stored working folder A: the clock file is named after
+    // it and lies beside it, not in A.
     void startWithAValidConfigurationFile() {
         Start s;
-        s.WriteIni(s.Path("house.voz"));
+        QVERIFY(QDir(s.dir.path()).mkdir("A"));
+        s.WriteIni(s.Path("house.voz"), 0, s.Path("A"));
         auto w = s.Run();
         QVERIFY(w);
         QVERIFY(s.prompter.Boxes.empty());
@@ -242,7 +245,8 @@ private slots:
         QVERIFY(s.startDialogShown);
         QCOMPARE(s.data.App.ProgramName, std::string("HOURVANE"));
         QCOMPARE(s.data.Inst.ModelLimits.MaxClockLines, 50);
-        QCOMPARE(s.data.Clock.ClockState.ClkFileName, std::string("house.clk"));
+        QCOMPARE(QDir::currentPath(), QString::fromStdString(s.Path("A")));
+        QCOMPARE(s.data.Clock.ClockState.ClkFileName, s.Path("house.clk"));
         QCOMPARE(int(s.data.Clock.ClockState.ClkFormatFlag), 1);
         QCOMPARE(int(s.data.Clock.ClockState.TimeSetFlag), 1);
         QVERIFY(!s.data.Clock.ClockState.ClockModified);
@@ -250,7 +254,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QString("HOURVANE - house.clk"), 600);
         QCOMPARE(w->findChild<QLabel*>("LblBrindel_1")->text(), QString("house.voz"));
         QCOMPARE(w->findChild<QLabel*>("LblBrindel_0")->text(), QString("BRINDEL file:"));
-        w->close();
+        w->LineEditor = [](int) { return true; };
+        w->mmuNieuw_Click(0);
+        w->mmuFileSave_Click();
+        QVERIFY(s.dialogKinds.empty());
+        QCOMPARE(QFileInfo(QString::fromStdString(s.Path("house.clk"))).size(), qint64(ClockFileSize));
+        QVERIFY(QDir(QString::fromStdString(s.Path("A"))).isEmpty());
+        QVERIFY(w->close());
     }
 
     void startWithAnEmptyConfigurationFileAsksUntilOneIsChosen() {
@@ -270,7 +280,7 @@ private slots:
         QCOMPARE(s.prompter.Boxes[2].Text, std::string(ConfigLoadedNoticeText));
         QCOMPARE(s.prompter.Boxes[2].Buttons, BoxButtons::Ok);
         QCOMPARE(s.data.App.ConfigFileName, s.Path("house.voz"));
-        QCOMPARE(s.data.Clock.ClockState.ClkFileName, std::string("house.clk"));
+        QCOMPARE(s.data.Clock.ClockState.ClkFileName, s.Path("house.clk"));
         QVERIFY(s.startDialogShown);
         w->close();
         // The chosen file is remembered for the next start.
@@ -295,16 +305,20 @@ private slots:
     }
 
     // Started in folder A with no configuration file stored, the installer picks B/house.voz at the prompt:
-    // the clock file is written beside it (a house.clk of another installation in A stays as it is), and
-    // Save As, Open and Read configuration file each move the working folder to the chosen file's folder,
-    // which the settings file keeps at the end. The prompts and the dialogs show the normal pointer.
+    // the clock file is written beside it (a house.clk of another installation in A stays as it is), also
+    // when a refused Open or a failed Save As has moved the working folder since, and Save As, Open and
+    // Read configuration file each move the working folder to the chosen file's folder, which the settings
+    // file keeps at the end. The prompts and the dialogs show the normal pointer.
     void clockFileLiesBesideTheChosenConfigurationFile() {
         Start s;
-        for (const char* folder : {"A", "B", "C", "D"}) QVERIFY(QDir(s.dir.path()).mkdir(folder));
+        for (const char* folder : {"A", "B", "C", "D", "E", "F", "F/week.clk"})
+            QVERIFY(QDir(s.dir.path()).mkdir(folder));
         const auto path = [&s](const char* name) { return QString::fromStdString(s.Path(name)); };
+        const auto files = [&path](const char* folder) { return QDir(path(folder)).entryList(QDir::Files); };
         QVERIFY(QFile::copy(path("house.voz"), path("B/house.voz")));
         QVERIFY(QFile::copy(path("house.voz"), path("D/garage.voz")));
         zeb::testing::WriteFileBytes(s.Path("A/house.clk"), std::vector<std::uint8_t>(10, 'x'));
+        zeb::testing::WriteFileBytes(s.Path("E/notes.clk"), std::vector<std::uint8_t>(1308, 'x'));
         s.WriteIni("", 0, s.Path("A"));
         s.prompter.Answers = {BoxAnswer::Ok, BoxAnswer::Ok};
         s.fileAnswers = {path("B/house.voz")};
@@ -314,15 +328,51 @@ private slots:
         QCOMPARE(s.hourglassAsked, (std::vector<bool>{false, false, false}));  // prompt, dialog, notice
         QVERIFY(!Hourglass(w.get()));
         QCOMPARE(QDir::currentPath(), path("B"));
-        QCOMPARE(s.data.Clock.ClockState.ClkFileName, std::string("house.clk"));
+        QCOMPARE(s.data.Clock.ClockState.ClkFileName, s.Path("B/house.clk"));
+        w->GlobalTimer_Timer();
+        QCOMPARE(w->windowTitle(), QString("HOURVANE - house.clk"));
 
+        // Open, No at the save question, and E/notes.clk, which is no clock file: refused, and the working
+        // folder is E now. Save still writes beside the configuration file, without a dialog.
         w->LineEditor = [](int) { return true; };
         w->mmuNieuw_Click(0);
+        s.prompter.Answers = {BoxAnswer::No, BoxAnswer::Ok};
+        s.fileAnswers = {path("E/notes.clk")};
+        const std::size_t asked = s.hourglassAsked.size();
+        w->mmuFileOpenCLK_Click();
+        QCOMPARE(s.prompter.Boxes.back().Text, std::string(NoClockFileText));
+        // Asked: the save question, the dialog, the reader's box. In the program that box is a modal window,
+        // which lets the hourglass go by itself; the recorder shows no window.
+        QCOMPARE(s.hourglassAsked.size(), asked + 3);
+        s.hourglassAsked.pop_back();
+        QCOMPARE(QDir::currentPath(), path("E"));
+        QVERIFY(s.data.Clock.ClockState.ClockModified);
         w->mmuFileSave_Click();
-        QCOMPARE(s.dialogKinds, std::vector<int>{2});  // no Save As
+        QCOMPARE(s.dialogKinds, (std::vector<int>{2, 0}));  // no Save As
         QVERIFY(!s.data.Clock.ClockState.ClockModified);
         QCOMPARE(QFileInfo(path("B/house.clk")).size(), qint64(ClockFileSize));
         QCOMPARE(zeb::testing::ReadFileBytes(s.Path("A/house.clk")), std::vector<std::uint8_t>(10, 'x'));
+        QCOMPARE(files("E"), QStringList{"notes.clk"});
+
+        // New names the clock file after the configuration file again; a Save As onto F/week.clk, which is a
+        // folder, fails and moves the working folder to F. Save still writes beside the configuration file.
+        QVERIFY(QFile::remove(path("B/house.clk")));
+        w->mmuFileNew_Click();
+        QCOMPARE(s.data.Clock.ClockState.ClkFileName, s.Path("B/house.clk"));
+        w->mmuNieuw_Click(0);
+        const std::size_t boxes = s.prompter.Boxes.size();
+        s.fileAnswers = {path("F/week.clk")};
+        w->mmuFileSaveAs_Click();
+        QCOMPARE(s.prompter.Boxes.size(), boxes + 1);
+        QCOMPARE(s.prompter.Boxes.back().Icon, BoxIcon::Critical);
+        QCOMPARE(QDir::currentPath(), path("F"));
+        QVERIFY(s.data.Clock.ClockState.ClockModified);
+        w->mmuFileSave_Click();
+        QCOMPARE(s.dialogKinds, (std::vector<int>{2, 0, 1}));  // only the Save As above
+        QVERIFY(!s.data.Clock.ClockState.ClockModified);
+        QCOMPARE(QFileInfo(path("B/house.clk")).size(), qint64(ClockFileSize));
+        QVERIFY(files("F").isEmpty());
+        QVERIFY(QFileInfo(path("F/week.clk")).isDir());
 
         s.fileAnswers = {path("C/week.clk")};
         w->mmuFileSaveAs_Click();
@@ -334,9 +384,9 @@ private slots:
         QCOMPARE(QDir::currentPath(), path("B"));
         s.fileAnswers = {path("D/garage.voz")};
         w->mmuFileOpenVOZ_Click();
-        QCOMPARE(s.data.Clock.ClockState.ClkFileName, std::string("garage.clk"));
+        QCOMPARE(s.data.Clock.ClockState.ClkFileName, s.Path("D/garage.clk"));
         QCOMPARE(QDir::currentPath(), path("D"));
-        QCOMPARE(s.dialogKinds, (std::vector<int>{2, 1, 0, 2}));
+        QCOMPARE(s.dialogKinds, (std::vector<int>{2, 0, 1, 1, 0, 2}));
         for (bool hourglass : s.hourglassAsked) QVERIFY(!hourglass);
 
         QVERIFY(w->close());

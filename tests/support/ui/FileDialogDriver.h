@@ -1,8 +1,8 @@
 #pragma once
 // Drives the programs' real file dialog while a command waits for it: types the given names into it one
-// after the other and presses its accept button after each, clicks away every message box that comes up
-// over it, and notes what it saw. With no name left the dialog is cancelled. Header-only, for the window
-// tests.
+// after the other and presses its accept button after each (or, with EndAsDesktop, ends it the way a
+// desktop's own dialog does, past the dialog's accept), clicks away every message box that comes up over
+// it, and notes what it saw. With no name left the dialog is cancelled. Header-only, for the window tests.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,7 +26,9 @@ public:
         timer_.start();
     }
 
+    bool EndAsDesktop = false;   // each name ends the dialog with done(Accepted), as a desktop's dialog does
     int Seen = 0;                // dialogs that came up
+    int Closed = 0;              // times a dialog closed (a dialog that keeps itself open does not count)
     QStringList Filters;         // the name filters of the last dialog, as it came up
     QString Folder;              // the folder it showed then
     QString Name;                // and the file name it showed then
@@ -56,6 +58,7 @@ private:
         if (dialog != current_) {
             current_ = dialog;
             ++Seen;
+            QObject::connect(dialog, &QDialog::finished, this, [this] { ++Closed; });
             Filters = dialog->nameFilters();
             Folder = dialog->directory().absolutePath();
             if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) Name = edit->text();
@@ -75,7 +78,9 @@ private:
                     d->reject();
                 } else if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
                     edit->setText(names_.takeFirst());
-                    static_cast<QDialog*>(d.data())->accept();  // the dialog's own accept, as its button
+                    QDialog* shown = d.data();
+                    if (EndAsDesktop) shown->done(QDialog::Accepted);
+                    else shown->accept();  // the dialog's own accept, as its button
                 }
             }
             acting_ = false;
