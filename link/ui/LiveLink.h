@@ -7,8 +7,8 @@
 // Results of the command methods: 0 written, -1 not written (link closed, or a value that does not fit in
 // a byte: nothing is written then; or a frame that had not left the port by the next tick of the link's
 // one-second timer), -2 number and -3 state or key out of range (nothing sent). Queries make no range
-// check. A port whose device has gone is closed. InitComm: 0 open, -1 the port did not open, -2 the port number was not accepted, -3 the
-// baud rate was not accepted.
+// check. InitComm: 0 open, -1 the port did not open, -2 the port number was not accepted, -3 the baud rate
+// was not accepted. A port whose device has gone is closed.
 
 #include <QObject>
 #include <QString>
