@@ -85,11 +85,50 @@ class SwitchedUnit : public sim::ByteHandler {
 public:
     SwitchedUnit(sim::ByteHandler& transfer, sim::ByteHandler& live) : transfer_(transfer), live_(live) {}
     void OnByte(uint8_t b, sim::SimOutput& out) override { (Live ? live_ : transfer_).OnByte(b, out); }
-    bool Live = true;
+    bool Live = false;
 
 private:
     sim::ByteHandler& transfer_;
     sim::ByteHandler& live_;
+};
+
+sim::SimCentralConfig CentralConfig() {
+    sim::SimCentralConfig config;
+    config.Settings.CallBackPassword = "TESTWORD";
+    return config;
+}
+
+// A settings file of its own and the unit on a pseudo-terminal as port 2, knowing the call-back password
+// the settings give; the program's data hold an empty QUILLA installation at 19200 baud on that port, and
+// the program's own windows are registered.
+struct Rig {
+    QTemporaryDir dir;
+    std::string ini = dir.filePath("Brindel.ini").toStdString();
+    sim::SimCentral central{CentralConfig()};
+    sim::SimLive live;
+    SwitchedUnit unit{central, live};
+    sim::PtyPeer peer{unit};
+    RecordingPrompter prompter;
+    ScopedPrompter scoped{prompter};
+    ProgramData& data = Program();
+
+    // False when the line or the settings could not be set up.
+    bool Start() {
+        SetLanguageOffset(0);
+        qputenv("ZEB_INI", QByteArray::fromStdString(ini));
+        if (!WriteSetting("Link", "CallBackPassword", "TESTWORD", ini) || !peer.Start() ||
+            !WriteSetting("Ports", "COM2", peer.SlavePath(), ini)) {
+            return false;
+        }
+        data = ProgramData{};
+        data.Inst = zebtest::EmptyInstallation(3);
+        data.Inst.SystemSettings.BaudRate = 19200;
+        data.App.ComPortNumber = 2;
+        Hooks() = ShellHooks{};
+        RegisterProgramWindows();
+        return true;
+    }
+    ~Rig() { Hooks() = ShellHooks{}; }
 };
 
 }  // namespace
@@ -102,27 +141,13 @@ private slots:
 };
 
 void TransmitTest::sendThenReceive() {
-    SetLanguageOffset(0);
-    QTemporaryDir dir;
-    const std::string ini = dir.filePath("Brindel.ini").toStdString();
-    qputenv("ZEB_INI", QByteArray::fromStdString(ini));
-    sim::SimCentralConfig config;
-    config.Settings.CallBackPassword = "TESTWORD";
-    QVERIFY(WriteSetting("Link", "CallBackPassword", "TESTWORD", ini));
-    sim::SimCentral unit(config);
-    sim::PtyPeer peer(unit);
-    QVERIFY(peer.Start());
-    QVERIFY(WriteSetting("Ports", "COM2", peer.SlavePath(), ini));
-
-    RecordingPrompter prompter;
-    ScopedPrompter scoped(prompter);
-    ProgramData& data = Program();
-    data.Inst = zebtest::EmptyInstallation(3);
-    data.Inst.SystemSettings.BaudRate = 19200;
-    data.App.ComPortNumber = 2;
-    data.CentralUpToDate = false;
+    Rig rig;
+    QVERIFY(rig.Start());
+    ProgramData& data = rig.data;
+    sim::SimCentral& unit = rig.central;
+    sim::PtyPeer& peer = rig.peer;
+    RecordingPrompter& prompter = rig.prompter;
     Hooks().PollLiveStates = [] {};
-    RegisterProgramWindows();
     QVERIFY(Hooks().ShowTransferDialog);
     FrmBrindel window(data);
 
@@ -163,47 +188,28 @@ void TransmitTest::sendThenReceive() {
                            now.CommBlocks[static_cast<size_t>(t)].TxArea.Data.begin() +
                                other.CommBlocks[static_cast<size_t>(t)].TxArea.Len,
                            other.CommBlocks[static_cast<size_t>(t)].TxArea.Data.begin()));
-    Hooks() = ShellHooks{};
 }
 
 // The poll was in the middle of its sweep when Transmit lent the port to the transfer dialog. Whatever
 // the dialog did (a send, a cancel), the poll starts over at once: the port is open again and probed when
 // Transmit returns, and the on-line test's next switch reaches the unit.
 void TransmitTest::pollStartsOverAfterTheDialog() {
-    SetLanguageOffset(0);
-    QTemporaryDir dir;
-    const std::string ini = dir.filePath("Brindel.ini").toStdString();
-    qputenv("ZEB_INI", QByteArray::fromStdString(ini));
-    sim::SimCentralConfig config;
-    config.Settings.CallBackPassword = "TESTWORD";
-    QVERIFY(WriteSetting("Link", "CallBackPassword", "TESTWORD", ini));
-    sim::SimCentral central(config);
-    sim::SimLive live;
-    SwitchedUnit unit(central, live);
-    sim::PtyPeer peer(unit);
-    QVERIFY(peer.Start());
-    QVERIFY(WriteSetting("Ports", "COM2", peer.SlavePath(), ini));
-
-    RecordingPrompter prompter;
-    ScopedPrompter scoped(prompter);
-    ProgramData& data = Program();
-    data = ProgramData{};
-    data.Inst = zebtest::EmptyInstallation(3);
-    data.Inst.SystemSettings.BaudRate = 19200;
-    data.App.ComPortNumber = 2;
-    Hooks() = ShellHooks{};
-    RegisterProgramWindows();
+    Rig rig;
+    QVERIFY(rig.Start());
+    ProgramData& data = rig.data;
+    sim::PtyPeer& peer = rig.peer;
     FrmBrindel window(data);
-    auto liveFrames = [&] { return peer.With([&] { return live.Frames; }); };
+    auto liveFrames = [&] { return peer.With([&] { return rig.live.Frames; }); };
 
     // The poll connects as at start-up and sweeps.
+    peer.With([&] { rig.unit.Live = true; });
     window.Conn()->start();
     window.Poll()->Step();
     QVERIFY(QTest::qWaitFor([&] { return data.LivePoll.LivePollMode == LivePollRelays && data.LivePoll.LivePollIndex >= 3; },
                             5000));
 
     for (const char* button : {"cmdSendOK", "cmdSendCancel"}) {
-        peer.With([&] { unit.Live = std::strcmp(button, "cmdSendOK") != 0; });
+        peer.With([&] { rig.unit.Live = std::strcmp(button, "cmdSendOK") != 0; });
         const size_t framesBefore = liveFrames().size();
         {
             TransferDialogDriver driver(button);
@@ -211,7 +217,7 @@ void TransmitTest::pollStartsOverAfterTheDialog() {
             QVERIFY(driver.Pressed);
             QVERIFY2(!driver.TimedOut, button);
         }
-        peer.With([&] { unit.Live = true; });
+        peer.With([&] { rig.unit.Live = true; });
         QVERIFY2(window.MXocx()->IsOpen(), button);
         QVERIFY(window.Conn()->isActive());
         QCOMPARE(data.LivePoll.LivePollMode, LivePollRelays);
@@ -225,10 +231,9 @@ void TransmitTest::pollStartsOverAfterTheDialog() {
             },
             2000));
     }
-    QCOMPARE(peer.With([&] { return central.CompletedTransfers; }), 1);
-    QVERIFY(prompter.Boxes.empty());
+    QCOMPARE(peer.With([&] { return rig.central.CompletedTransfers; }), 1);
+    QVERIFY(rig.prompter.Boxes.empty());
     window.Conn()->stop();
-    Hooks() = ShellHooks{};
 }
 
 QTEST_MAIN(TransmitTest)
