@@ -587,6 +587,7 @@ void FrmList::CmdOff_Click() { SwitchRows(false); }
 
 void FrmList::SwitchRows(bool on) {
     if (row_ == 0) return;
+    bool afterTransfer = false;
     if (on && s_.CentralUpToDate && !*s_.CentralUpToDate && s_.ShowTestTransferDialog) {
         if (s_.EndComm) s_.EndComm();
         if (s_.StopPoll) s_.StopPoll();
@@ -600,6 +601,7 @@ void FrmList::SwitchRows(bool on) {
             Refill();
             return;
         }
+        afterTransfer = true;
     }
     WaitPointer busy;
     std::vector<int> keys;
@@ -607,26 +609,35 @@ void FrmList::SwitchRows(bool on) {
         if (!lstListSelect->isRowHidden(r)) keys.push_back(RowKey(r));
     LblSt->clear();
     const LiveSwitchPlan plan = PlanLiveSwitch(mode_, Group(), keys, on);
+    // The results are not looked at, but after the test transfer the installer pressed Switch ON once and
+    // waited through a transfer for it: a switch that cannot go out then (the live link did not open again)
+    // is reported rather than dropped.
+    std::vector<int> notSent;
     for (const LiveSwitchStep& step : plan.Steps) {
+        int result = LiveSent;
         switch (step.Action) {
             case LiveSwitchStep::What::Relay:
-                if (s_.SetRelay) s_.SetRelay(step.Number, step.State);
+                if (s_.SetRelay) result = s_.SetRelay(step.Number, step.State);
                 break;
             case LiveSwitchStep::What::Dimmer:
-                if (s_.SetDimmer) s_.SetDimmer(step.Number, step.State);
+                if (s_.SetDimmer) result = s_.SetDimmer(step.Number, step.State);
                 break;
             case LiveSwitchStep::What::Function:
-                if (s_.SetFunction) s_.SetFunction(step.Kind, step.Number, step.State);
+                if (s_.SetFunction) result = s_.SetFunction(step.Kind, step.Number, step.State);
                 break;
             case LiveSwitchStep::What::Beep:
                 CurrentPrompter().Beep();
                 break;
         }
+        if (afterTransfer && result == LiveNotWritten) notSent.push_back(ElementKey(step.Kind, step.Number));
     }
-    if (!plan.NotSwitchable.empty() && s_.Inst) {
+    if (!s_.Inst) return;
+    for (const std::string& text : {NotSwitchableText(*s_.Inst, plan.NotSwitchable),
+                                    NotSentAfterTransferText(*s_.Inst, notSent)}) {
+        if (text.empty()) continue;
         BoxRequest box;
         box.Title = InfoBoxTitle;
-        box.Text = NotSwitchableText(*s_.Inst, plan.NotSwitchable);
+        box.Text = text;
         box.Icon = BoxIcon::Information;
         WaitingForInstaller waiting;
         CurrentPrompter().Show(box);

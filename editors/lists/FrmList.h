@@ -47,7 +47,7 @@ struct ListWindowServices {
     std::function<bool()> TreeVisible;   // the main window's installation tree is shown
     std::function<void()> DrawOutputs;   // rebuilds that tree
 
-    // The main window's live link; results are not examined.
+    // The main window's live link; results are looked at only for the switch after the test transfer.
     std::function<int(int outp, int state)> SetRelay;
     std::function<int(int outp, int percent)> SetDimmer;
     std::function<int(int fnc, int outp, int state)> SetFunction;

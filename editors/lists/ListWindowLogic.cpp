@@ -292,18 +292,36 @@ LiveSwitchPlan PlanLiveSwitch(int mode, int group, const std::vector<int>& keys,
     return plan;
 }
 
-std::string NotSwitchableText(const Installation& inst, const std::vector<int>& keys) {
-    if (keys.empty()) return {};
-    std::string text = keys.size() == 1 ? "This output cannot be switched over the live link and was not switched:"
-                                        : "These outputs cannot be switched over the live link and were not switched:";
+namespace {
+
+// Each element on a line of its own: its kind, its number and, when it has one, its name in brackets.
+std::string ElementLines(const Installation& inst, const std::vector<int>& keys) {
+    std::string lines;
     for (int key : keys) {
         const int kind = ElementKeyKind(key);
         const int number = ElementKeyNumber(key);
-        text += "\n" + KindNames[static_cast<std::size_t>(kind)] + " " + std::to_string(number);
+        lines += "\n" + KindNames[static_cast<std::size_t>(kind)] + " " + std::to_string(number);
         const std::string name = ElementText(inst, kind, number, 0, false);
-        if (!IsBlank(name)) text += " (" + name + ")";
+        if (!IsBlank(name)) lines += " (" + name + ")";
     }
-    return text;
+    return lines;
+}
+
+}  // namespace
+
+std::string NotSwitchableText(const Installation& inst, const std::vector<int>& keys) {
+    if (keys.empty()) return {};
+    const std::string text = keys.size() == 1
+                                 ? "This output cannot be switched over the live link and was not switched:"
+                                 : "These outputs cannot be switched over the live link and were not switched:";
+    return text + ElementLines(inst, keys);
+}
+
+std::string NotSentAfterTransferText(const Installation& inst, const std::vector<int>& keys) {
+    if (keys.empty()) return {};
+    return "The live link to the central unit could not be opened again after the transfer, so this was not "
+           "switched:" +
+           ElementLines(inst, keys);
 }
 
 // ---- Commands of the outputs and interfaces modes ---------------------------------------------------------

@@ -111,6 +111,10 @@ LiveSwitchPlan PlanLiveSwitch(int mode, int group, const std::vector<int>& keys,
 // The installer's message for the rows that could not be switched; empty when there are none.
 std::string NotSwitchableText(const Installation& inst, const std::vector<int>& keys);
 
+// The installer's message for the elements whose switch, sent after the test transfer, could not go out
+// (the live link did not open again); empty when there are none.
+std::string NotSentAfterTransferText(const Installation& inst, const std::vector<int>& keys);
+
 // ---- Commands of the outputs and interfaces modes ---------------------------------------------------------
 
 // The editor that an outputs-mode or interfaces-mode row opens, with the parameters the list writes.
