@@ -35,13 +35,19 @@ std::string ResolveLinkTarget(const std::string& path) {
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::string FollowChosenFile(const std::string& chosen) {
-    if (chosen.empty()) return {};
+    const std::string whole = WholeFileName(chosen);
+    if (whole.empty() || !std::filesystem::path(whole).is_absolute()) return whole;
     std::error_code ec;
-    const std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(chosen), ec).lexically_normal();
-    if (ec) return chosen;
-    const std::filesystem::path folder = path.parent_path();
+    const std::filesystem::path folder = std::filesystem::path(whole).parent_path();
     if (!folder.empty()) std::filesystem::current_path(folder, ec);
-    return path.string();
+    return whole;
+}
+
+std::string WholeFileName(const std::string& name) {
+    if (name.empty()) return {};
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(name), ec).lexically_normal();
+    return ec ? name : path.string();
 }
 
 }  // namespace zeb

@@ -24,4 +24,8 @@ void IgnoreFileSizeSignal();
 // be entered is left as it is.
 std::string FollowChosenFile(const std::string& chosen);
 
+// A file name made whole: absolute against the working folder of now, without "." and ".." steps. An
+// empty name stays empty; a name that cannot be made whole is returned as it is.
+std::string WholeFileName(const std::string& name);
+
 }  // namespace zeb

@@ -5,6 +5,7 @@
 #include "clocktool/ClockFile.h"
 #include "clocktool/ui/FrmKlokken.h"
 #include "clocktool/ui/FrmSelectClkAct.h"
+#include "model/FilePaths.h"
 #include "model/Prompter.h"
 #include "model/ui/WaitPointer.h"
 #include "shell/FrmStart.h"
@@ -44,6 +45,10 @@ std::unique_ptr<FrmKlokken> StartHourvane(HourvaneData& data, const HourvaneStar
         taal.exec();
     });
     ReadClockSettings(data.Clock, data.App);
+    // A stored name without a folder means the working folder that the settings have just set (Path). It
+    // is made whole now, while it means that folder: the clock file named after it lies beside it however
+    // the working folder moves later. The settings file gets the whole name at the end.
+    data.App.ConfigFileName = WholeFileName(data.App.ConfigFileName);
 
     auto splash = std::make_unique<FrmStart>(QStringLiteral("HOURVANE"), QString::fromStdString(HourvaneVersionText()));
     splash->show();

@@ -263,6 +263,45 @@ private slots:
         QVERIFY(w->close());
     }
 
+    // The settings file stores the configuration file as a bare name, found in the stored working folder A.
+    // Its name is made whole at the start: after a refused Open has moved the working folder to E, New and
+    // Save still write A/house.clk, asking nothing, and nothing lands in E. The settings file keeps the
+    // configuration file, with its folder now.
+    void startWithABareConfigurationFileName() {
+        Start s;
+        for (const char* folder : {"A", "E"}) QVERIFY(QDir(s.dir.path()).mkdir(folder));
+        const auto path = [&s](const char* name) { return QString::fromStdString(s.Path(name)); };
+        QVERIFY(QFile::copy(path("house.voz"), path("A/house.voz")));
+        zeb::testing::WriteFileBytes(s.Path("E/notes.clk"), std::vector<std::uint8_t>(1308, 'x'));
+        s.WriteIni("house.voz", 0, s.Path("A"));
+        auto w = s.Run();
+        QVERIFY(w);
+        QVERIFY(s.prompter.Boxes.empty());
+        QCOMPARE(s.data.App.ConfigFileName, s.Path("A/house.voz"));
+        QCOMPARE(s.data.Clock.ClockState.ClkFileName, s.Path("A/house.clk"));
+        QCOMPARE(w->findChild<QLabel*>("LblBrindel_1")->text(), QString("house.voz"));
+
+        s.prompter.Answers = {BoxAnswer::Ok};
+        s.fileAnswers = {path("E/notes.clk")};
+        w->mmuFileOpenCLK_Click();
+        QCOMPARE(s.prompter.Boxes.back().Text, std::string(NoClockFileText));
+        QCOMPARE(QDir::currentPath(), path("E"));
+        w->mmuFileNew_Click();
+        w->LineEditor = [](int) { return true; };
+        w->mmuNieuw_Click(0);
+        const std::size_t boxes = s.prompter.Boxes.size();
+        w->mmuFileSave_Click();
+        QCOMPARE(s.prompter.Boxes.size(), boxes);
+        QCOMPARE(s.dialogKinds, std::vector<int>{0});  // the Open only
+        QVERIFY(!s.data.Clock.ClockState.ClockModified);
+        QCOMPARE(QFileInfo(path("A/house.clk")).size(), qint64(ClockFileSize));
+        QCOMPARE(QDir(path("E")).entryList(QDir::Files), QStringList{"notes.clk"});
+        QVERIFY(w->close());
+        IniFile f;
+        QVERIFY(f.Load(s.ini.toStdString()));
+        QCOMPARE(f.Get("Clock", "VOZFile"), s.Path("A/house.voz"));
+    }
+
     void startWithAnEmptyConfigurationFileAsksUntilOneIsChosen() {
         Start s;
         s.WriteIni("");
