@@ -36,7 +36,7 @@ LiveLink::LiveLink(QObject* parent)
     // same error over and over and take no byte any more: it is closed, so that the link counts as closed
     // (nothing more is written) and the poll reopens it.
     connect(zebComm_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        if (error == QSerialPort::ResourceError && zebComm_->isOpen()) zebComm_->close();
+        if (error == QSerialPort::ResourceError && zebComm_->isOpen()) ClosePort();
     });
 }
 
@@ -53,7 +53,7 @@ QString LiveLink::GetVersion() const {
 
 int LiveLink::InitComm(int port, long baudRate) {
     zebTimer_->stop();
-    zebComm_->close();
+    ClosePort();
     receiver_ = LiveReceiver{};
     const QString device = port >= 1 ? resolver_(port) : QString();
     if (device.isEmpty()) return LiveNumberOutOfRange;
@@ -92,9 +92,15 @@ int LiveLink::GetFunctionState(int fnc, int outp) { return Send(GetFunctionState
 
 int LiveLink::EndComm() {
     zebTimer_->stop();
-    if (zebComm_->isOpen()) zebComm_->close();
+    ClosePort();
     receiver_ = LiveReceiver{};
     return 0;
+}
+
+void LiveLink::ClosePort() {
+    if (!zebComm_->isOpen()) return;
+    ++outputDrops_;  // a frame still waiting in the port does not leave any more
+    zebComm_->close();
 }
 
 bool LiveLink::IsOpen() const { return zebComm_->isOpen(); }
@@ -109,17 +115,32 @@ int LiveLink::SendFrame(const std::vector<int>& payload) {
     const auto frame = EncodeLiveFrame(payload);
     if (!frame || !zebComm_->isOpen()) return LiveNotWritten;
     const auto size = static_cast<qint64>(frame->size());
-    if (zebComm_->write(reinterpret_cast<const char*>(frame->data()), size) != size) return LiveNotWritten;
-    QCoreApplication::processEvents();
+    const unsigned dropsBefore = outputDrops_;
+    if (zebComm_->write(reinterpret_cast<const char*>(frame->data()), size) != size) {
+        DropOutput();
+        return LiveNotWritten;
+    }
+    // The waits serve the port, the timers and the replies, but not the installer's clicks and keys: those
+    // wait until the frame is out. A click served in here would run its command (a window, a transfer)
+    // inside whatever sent this frame, the poll's step among them, and hold that up until it ended.
+    constexpr auto serve = QEventLoop::ExcludeUserInputEvents;
+    QCoreApplication::processEvents(serve);
     if (!zebTimer_->isActive()) zebTimer_->start();
     timerTicked_ = false;
-    // Wait until the frame has left, at the latest until the next tick; replies and other events are
-    // served meanwhile. A frame that has not left by then (the port closed under it, or the line takes
-    // no byte) counts as not written.
+    // Wait until the frame has left, at the latest until the next tick. A frame that has not left by then
+    // (the port closed under it, or the line takes no byte) counts as not written.
     while (zebComm_->isOpen() && zebComm_->bytesToWrite() > 0 && !timerTicked_) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(serve | QEventLoop::WaitForMoreEvents);
     }
-    return zebComm_->isOpen() && zebComm_->bytesToWrite() == 0 ? LiveSent : LiveNotWritten;
+    if (zebComm_->isOpen() && zebComm_->bytesToWrite() == 0 && outputDrops_ == dropsBefore) return LiveSent;
+    // What counts as not written never leaves later: what the port still holds is thrown away.
+    DropOutput();
+    return LiveNotWritten;
+}
+
+void LiveLink::DropOutput() {
+    ++outputDrops_;
+    if (zebComm_->isOpen()) zebComm_->clear(QSerialPort::Output);
 }
 
 void LiveLink::OnComm() {

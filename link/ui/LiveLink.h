@@ -6,9 +6,12 @@
 //
 // Results of the command methods: 0 written, -1 not written (link closed, or a value that does not fit in
 // a byte: nothing is written then; or a frame that had not left the port by the next tick of the link's
-// one-second timer), -2 number and -3 state or key out of range (nothing sent). Queries make no range
-// check. InitComm: 0 open, -1 the port did not open, -2 the port number was not accepted, -3 the baud rate
-// was not accepted. A port whose device has gone is closed.
+// one-second timer: it is thrown away then and never leaves later), -2 number and -3 state or key out of
+// range (nothing sent). Queries make no range check. InitComm: 0 open, -1 the port did not open, -2 the
+// port number was not accepted, -3 the baud rate was not accepted. A port whose device has gone is closed.
+//
+// While a frame waits to leave, the port, the timers and the replies are served, but the installer's
+// clicks and keys wait until the command has returned.
 
 #include <QObject>
 #include <QString>
@@ -81,12 +84,18 @@ private:
     void OnTimer();
     int Send(const LiveCommand& command);
     int SendFrame(const std::vector<int>& payload);
+    // Throws away what the port holds to send (a frame given up on).
+    void DropOutput();
+    void ClosePort();
     void Raise(const LiveEvent& e);
     bool InputWaiting() const;
 
     QSerialPort* zebComm_;
     QTimer* zebTimer_;
     bool timerTicked_ = false;
+    // Counts every time what the port held to send was thrown away or the port closed, so that a frame
+    // whose wait saw that happen (in a command sent from within the wait) is not counted as written.
+    unsigned outputDrops_ = 0;
     LiveReceiver receiver_;
     PortResolver resolver_;
     QString device_;

@@ -2,12 +2,6 @@
 // over a pseudo-terminal sets CentralUpToDate and leaves the installation unchanged; a receive replaces
 // the installation and marks it modified.
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QPointer>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -15,123 +9,16 @@
 
 #include "centraltables/CentralTables.h"
 #include "link/LivePoll.h"
-#include "link/ui/FrmCom.h"
 #include "link/ui/LiveLink.h"
 #include "link/ui/LivePollTimer.h"
-#include "model/IniFile.h"
-#include "model/Prompter.h"
-#include "model/Strings.h"
-#include "shell/BrindelMain.h"
 #include "shell/FrmBrindel.h"
-#include "shell/ProgramData.h"
-#include "shell/ShellHooks.h"
-#include "tests/support/PtyPeer.h"
-#include "tests/support/SimCentral.h"
-#include "tests/support/SimLive.h"
+#include "tests/shell/UnitOnLine.h"
 #include "tests/support/TablesFixture.h"
 
 using namespace zeb;
 
-namespace {
-
-// Presses a button of the transfer dialog as soon as the dialog is shown (looked for every few
-// milliseconds, so it does not matter what runs the event loop first), and if the dialog is still open
-// after patienceMs asks a running transfer to stop and closes the dialog: a transfer that does not end
-// then fails the test at once instead of holding it until the test time-out.
-class TransferDialogDriver : public QObject {
-public:
-    explicit TransferDialogDriver(const char* button, int patienceMs = 30000)
-        : button_(button), patience_(patienceMs) {
-        connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
-        timer_.start(10);
-        clock_.start();
-    }
-
-    bool Pressed = false;
-    bool TimedOut = false;
-
-private:
-    void Tick() {
-        FrmCom* dialog = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<FrmCom*>(w); d && d->isVisible()) dialog = d;
-        if (!dialog) {
-            if (Pressed || clock_.elapsed() > patience_) timer_.stop();
-            return;
-        }
-        if (!Pressed) {
-            Pressed = true;
-            QPointer<QPushButton> b = dialog->findChild<QPushButton*>(button_);
-            QTimer::singleShot(0, dialog, [b] {
-                if (b) b->click();
-            });
-            return;
-        }
-        if (clock_.elapsed() > patience_) {
-            TimedOut = true;
-            dialog->cmdSendCancel_Click();    // stops a running transfer
-            dialog->done(QDialog::Rejected);  // and leaves the dialog whatever it would say to a close
-        }
-    }
-
-    const char* button_;
-    int patience_;
-    QElapsedTimer clock_;
-    QTimer timer_;
-};
-
-// A unit that speaks the transfer protocol or the live link on one line, whichever it is switched to.
-class SwitchedUnit : public sim::ByteHandler {
-public:
-    SwitchedUnit(sim::ByteHandler& transfer, sim::ByteHandler& live) : transfer_(transfer), live_(live) {}
-    void OnByte(uint8_t b, sim::SimOutput& out) override { (Live ? live_ : transfer_).OnByte(b, out); }
-    bool Live = false;
-
-private:
-    sim::ByteHandler& transfer_;
-    sim::ByteHandler& live_;
-};
-
-sim::SimCentralConfig CentralConfig() {
-    sim::SimCentralConfig config;
-    config.Settings.CallBackPassword = "TESTWORD";
-    return config;
-}
-
-// A settings file of its own and the unit on a pseudo-terminal as port 2, knowing the call-back password
-// the settings give; the program's data hold an empty QUILLA installation at 19200 baud on that port, and
-// the program's own windows are registered.
-struct Rig {
-    QTemporaryDir dir;
-    std::string ini = dir.filePath("Brindel.ini").toStdString();
-    sim::SimCentral central{CentralConfig()};
-    sim::SimLive live;
-    SwitchedUnit unit{central, live};
-    sim::PtyPeer peer{unit};
-    RecordingPrompter prompter;
-    ScopedPrompter scoped{prompter};
-    ProgramData& data = Program();
-
-    // False when the line or the settings could not be set up.
-    bool Start() {
-        SetLanguageOffset(0);
-        qputenv("ZEB_INI", QByteArray::fromStdString(ini));
-        if (!WriteSetting("Link", "CallBackPassword", "TESTWORD", ini) || !peer.Start() ||
-            !WriteSetting("Ports", "COM2", peer.SlavePath(), ini)) {
-            return false;
-        }
-        data = ProgramData{};
-        data.Inst = zebtest::EmptyInstallation(3);
-        data.Inst.SystemSettings.BaudRate = 19200;
-        data.App.ComPortNumber = 2;
-        Hooks() = ShellHooks{};
-        RegisterProgramWindows();
-        return true;
-    }
-    ~Rig() { Hooks() = ShellHooks{}; }
-};
-
-}  // namespace
+using zebtest::TransferDialogDriver;
+using Rig = zebtest::UnitOnLine;
 
 class TransmitTest : public QObject {
     Q_OBJECT

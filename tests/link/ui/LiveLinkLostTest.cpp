@@ -1,6 +1,7 @@
 // The live link and the poll timer when the line fails under them: a unit that goes away in the middle
 // of the sweep (the other end of the pseudo-terminal closes) and comes back on the same port number, and
-// a line that takes no byte. The poll's steps never nest, nothing spins, and the unit is found again.
+// a line that takes no byte. The poll's steps never nest, nothing spins, what is given up on never leaves
+// later, and the unit is found again.
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -47,6 +48,9 @@ struct Unit {
     }
     std::vector<std::pair<int, int>> Queries() const {
         return peer ? peer->With([&] { return live->Queries; }) : std::vector<std::pair<int, int>>{};
+    }
+    std::vector<std::string> Frames() const {
+        return peer ? peer->With([&] { return live->Frames; }) : std::vector<std::string>{};
     }
 };
 
@@ -129,11 +133,11 @@ struct PollRig {
     }
 };
 
-// Fills the line's buffer from a second opening of the port's device, until it takes no more byte even a
-// moment later (the system moves what is written on to the other end's buffer in the background).
-bool FillLine(const QString& device) {
-    const int fd = ::open(device.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return false;
+// Fills the line's buffer through fd, a second opening of the port's device, until it takes no more byte
+// even a moment later (the system moves what is written on to the other end's buffer in the background).
+// The device must be opened before the port opens it: the port then locks it for its own use, and only
+// root gets past that lock.
+bool FillLine(int fd) {
     const std::vector<char> zeros(4096, 0);
     bool full = false;
     for (int round = 0; round < 50 && !full; ++round) {
@@ -142,8 +146,21 @@ bool FillLine(const QString& device) {
         while (::write(fd, zeros.data(), zeros.size()) > 0) {
         }
     }
-    ::close(fd);
     return full;
+}
+
+// Opens the port on a line that takes no byte: the device reads nothing, and the line's buffer is filled
+// through a second opening of the device, made before the port's own. The filler's descriptor, to fill
+// again and close, or -1.
+int OpenOnAFullLine(PollRig& rig) {
+    const int filler = ::open(rig.unit.path.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY);
+    if (filler < 0) return -1;
+    rig.unit.peer->Deaf = true;
+    if (rig.link.InitComm(1, 19200) != LiveSent || !FillLine(filler)) {
+        ::close(filler);
+        return -1;
+    }
+    return filler;
 }
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
@@ -191,19 +208,22 @@ private slots:
     }
 
     // A line that takes no byte (the device reads nothing and the line's buffer is full): a frame that has
-    // not left by the next tick counts as not written, the poll's steps do not nest while it waits, the
-    // poll falls back and reopens the port, which empties the line, and the unit is found.
+    // not left by the next tick counts as not written and never leaves later, the poll's steps do not nest
+    // while it waits, the poll falls back and reopens the port, and the unit is found.
     void FrameThatCannotLeaveIsNotWritten() {
         PollRig rig;
-        QCOMPARE(rig.link.InitComm(1, 19200), 0);
-        rig.unit.peer->Deaf = true;
-        QVERIFY(FillLine(rig.unit.path));
+        const int filler = OpenOnAFullLine(rig);
+        QVERIFY(filler >= 0);
         QElapsedTimer waited;
         waited.start();
         QCOMPARE(rig.link.SetRelay(5, 1), LiveNotWritten);
         QVERIFY2(waited.elapsed() <= 1500, qPrintable(QString::number(waited.elapsed())));
 
-        // The poll in the middle of its sweep, its timer at the sweep's cadence.
+        // The poll in the middle of its sweep, its timer at the sweep's cadence. The switch given up on
+        // was thrown away with what the line held: the line is filled again.
+        const bool fullAgain = FillLine(filler);
+        ::close(filler);
+        QVERIFY(fullAgain);
         rig.poll.LivePollMode = LivePollRelays;
         rig.poll.LivePollIndex = 10;
         rig.replySeen = true;
@@ -214,6 +234,7 @@ private slots:
         QCOMPARE(rig.poll.LivePollMode, LivePollReconnect);
         QCOMPARE(rig.timer.Conn()->interval(), LivePollIdleMs);
 
+        // The line takes bytes again while the port is still open.
         rig.unit.peer->Deaf = false;
         QVERIFY(QTest::qWaitFor([&] { return rig.nesting.opens == 1; }, 6500));
         QVERIFY(QTest::qWaitFor(
@@ -224,6 +245,32 @@ private slots:
             4000));
         QCOMPARE(rig.poll.LivePollMode, LivePollRelays);
         QCOMPARE(rig.nesting.deepest, 1);
+        // Neither the switch nor the query given up on ever reached the unit: the first query it saw was
+        // the reopening's probe.
+        const auto frames = rig.unit.Frames();
+        QVERIFY(std::find(frames.begin(), frames.end(), sim::LiveFrameBytes({1, 1, 5, 1})) == frames.end());
+        QCOMPARE(rig.unit.Queries().front(), (std::pair<int, int>{1, 1}));
+    }
+
+    // A command sent from within another one's wait (a handler may send one) gives up at the tick and
+    // throws away what the port holds, the other frame with its own: neither counts as written, and
+    // neither reaches the unit once the line takes bytes again.
+    void FrameThrownAwayUnderItsWaitIsNotWritten() {
+        PollRig rig;
+        const int filler = OpenOnAFullLine(rig);
+        QVERIFY(filler >= 0);
+        ::close(filler);
+        int inner = LiveSent;
+        QTimer::singleShot(100, &rig.link, [&] { inner = rig.link.SetRelay(6, 1); });
+        QCOMPARE(rig.link.SetRelay(5, 1), LiveNotWritten);
+        QCOMPARE(inner, LiveNotWritten);
+        rig.unit.peer->Deaf = false;
+        QTest::qWait(500);
+        const auto frames = rig.unit.Frames();
+        for (int relay : {5, 6}) {
+            QVERIFY2(std::find(frames.begin(), frames.end(), sim::LiveFrameBytes({1, 1, relay, 1})) == frames.end(),
+                     qPrintable(QString("relay %1").arg(relay)));
+        }
     }
 };
 
