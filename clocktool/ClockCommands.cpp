@@ -9,6 +9,7 @@
 #include "configfile/ConfigFile.h"
 #include "configfile/FileMessages.h"
 #include "model/Installation.h"
+#include "model/FilePaths.h"
 #include "model/Kinds.h"
 #include "model/MessageBoxes.h"
 #include "model/Strings.h"
@@ -49,10 +50,7 @@ std::string ClockFileNameFromConfig(const std::string& configFileName) {
 std::string ClockFileBesideConfig(const std::string& configFileName) {
     const std::string name = ClockFileNameFromConfig(configFileName);
     if (name.empty()) return {};
-    std::error_code ec;
-    const std::filesystem::path config = std::filesystem::absolute(std::filesystem::path(configFileName), ec);
-    if (ec) return name;
-    return (config.parent_path() / name).lexically_normal().string();
+    return (std::filesystem::path(WholeFileName(configFileName)).parent_path() / name).string();
 }
 
 std::string ImpossibleLinesText(int count) {

@@ -36,7 +36,7 @@ LiveLink::LiveLink(QObject* parent)
     // same error over and over and take no byte any more: it is closed, so that the link counts as closed
     // (nothing more is written) and the poll reopens it.
     connect(zebComm_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        if (error == QSerialPort::ResourceError && zebComm_->isOpen()) ClosePort();
+        if (error == QSerialPort::ResourceError) ClosePort();
     });
 }
 

@@ -184,7 +184,8 @@ void LivePollInputTest::switchOnAfterTheTestTransferReachesTheUnit() {
     p.rig.peer.With([&] { p.rig.unit.LiveAfterTransfer = true; });
     const std::string relayOn = LiveFrameBytes({1, 1, 1, 1});
 
-    zebtest::TransferDialogDriver send("cmdSendOK", 30000, [&] { p.rig.peer.With([&] { p.rig.unit.Live = false; }); });
+    zebtest::TransferDialogDriver send("cmdSendOK", 30000,
+                                       [&](FrmCom&) { p.rig.peer.With([&] { p.rig.unit.Live = false; }); });
     bool clicked = false;
     QElapsedTimer sinceTransfer;
     ListWindowDriver driver(
@@ -221,7 +222,7 @@ void LivePollInputTest::switchThatCouldNotBeSentAfterTheTestTransferIsTold() {
     p.rig.data.CentralUpToDate = false;
     const std::string gone = p.rig.dir.filePath("gone").toStdString();
     zebtest::TransferDialogDriver cancel("cmdSendCancel", 30000,
-                                         [&] { QVERIFY(WriteSetting("Ports", "COM2", gone, p.rig.ini)); });
+                                         [&](FrmCom&) { QVERIFY(WriteSetting("Ports", "COM2", gone, p.rig.ini)); });
     bool clicked = false;
     QElapsedTimer sinceClick;
     ListWindowDriver driver(

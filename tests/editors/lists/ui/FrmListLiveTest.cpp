@@ -6,9 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QPointer>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -33,45 +30,20 @@
 #include "shell/ShellHooks.h"
 #include "tests/support/PtyPeer.h"
 #include "tests/support/SimLive.h"
+#include "tests/support/ui/TransferDialogDriver.h"
 
 using namespace zeb;
 using zeb::sim::LiveFrameBytes;
 
 namespace {
 
-// What the transfer dialog looked like while it was open, and its Cancel pressed.
+// What the transfer dialog looked like while it was open.
 struct DialogSeen {
     bool Shown = false;
     QString Mode;
     bool LinkOpen = true;
     bool PollRunning = true;
 };
-
-void CancelTransferDialogWhenShown(DialogSeen& seen, FrmBrindel& window) {
-    auto* timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, &seen, &window] {
-        FrmCom* dialog = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<FrmCom*>(w); d && d->isVisible()) dialog = d;
-        if (!dialog) {
-            if (clock->elapsed() > 10000) timer->deleteLater();
-            return;
-        }
-        seen.Shown = true;
-        seen.Mode = dialog->Mode();
-        seen.LinkOpen = window.MXocx()->IsOpen();
-        seen.PollRunning = window.Conn()->isActive();
-        timer->stop();
-        timer->deleteLater();
-        QPointer<QPushButton> cancel = dialog->findChild<QPushButton*>("cmdSendCancel");
-        QTimer::singleShot(0, dialog, [cancel] {
-            if (cancel) cancel->click();
-        });
-    });
-    timer->start(10);
-}
 
 void AddModule(Installation& inst, int slot, int type, int base, std::initializer_list<std::pair<int, const char*>> outputs) {
     ModuleRec& m = inst.Modules[static_cast<std::size_t>(slot)];
@@ -186,7 +158,12 @@ void FrmListLiveTest::switchOnOverThePseudoTerminal() {
         QCOMPARE(list.RowKey(5), 1);  // the not-connected output
         list.SelectRows(2, 5);
         DialogSeen seen;
-        CancelTransferDialogWhenShown(seen, window);
+        zebtest::TransferDialogDriver cancel("cmdSendCancel", 10000, [&](FrmCom& dialog) {
+            seen.Shown = true;
+            seen.Mode = dialog.Mode();
+            seen.LinkOpen = window.MXocx()->IsOpen();
+            seen.PollRunning = window.Conn()->isActive();
+        });
         list.CmdOn_Click();
         QVERIFY(seen.Shown);
         QCOMPARE(seen.Mode, QString("TEST"));
